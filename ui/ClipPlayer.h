@@ -1,0 +1,14 @@
+#pragma once
+
+/// Plays the game's sound clips, named "HIT1", "HIT2", "MISS1" or "MISS2".
+/// The window talks to this seam so that tests can record what was asked.
+class ClipPlayer
+{
+public:
+    virtual ~ClipPlayer() = default;
+
+    /// Starts the named clip and returns at once. A clip still playing is cut
+    /// off; the same clip asked for again starts over. Unknown names and a
+    /// missing audio device are silently ignored.
+    virtual void play(const char *clipName) = 0;
+};
