@@ -1,7 +1,23 @@
-#include <cstdio>
+#include "ClipPlayer.h"
+#include "SkerrowApplication.h"
+#include "SkerrowMain.h"
 
-int main()
+namespace {
+class SilentClipPlayer : public ClipPlayer
 {
-    std::puts("Skerrow: the game core is built; there is no window yet.");
-    return 0;
+public:
+    void play(const char *) override {}
+};
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    SkerrowApplication application(argc, argv);
+    const bool ranToTheEnd = SkerrowApplication::reportExceptions([] {
+        SilentClipPlayer clipPlayer;
+        TfrmMain frmMain(clipPlayer);
+        frmMain.show();
+        QApplication::exec();
+    });
+    return ranToTheEnd ? 0 : 1;
 }

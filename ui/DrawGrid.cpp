@@ -1,0 +1,236 @@
+#include "DrawGrid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+const QColor SkyBlue(166, 202, 240);
+
+// One step from `from` toward `to`, or none when they are equal.
+int stepToward(int from, int to)
+{
+    return from + (to > from) - (to < from);
+}
+
+} // namespace
+
+DrawGrid::DrawGrid(QWidget *parent)
+    : QWidget(parent)
+{
+    // Pointer moves without a button reach the widget only with tracking on.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    m_dragStepTimer.setInterval(DragStepMilliseconds);
+    connect(&m_dragStepTimer, &QTimer::timeout, this, &DrawGrid::stepTowardPointer);
+}
+
+void DrawGrid::setColumnCount(int count)
+{
+    if (count == m_columnCount)
+        return;
+    m_columnCount = count;
+    if (m_selection.x() >= count)
+        m_selection.setX(count - 1);
+    update();
+}
+
+void DrawGrid::setRowCount(int count)
+{
+    if (count == m_rowCount)
+        return;
+    m_rowCount = count;
+    if (m_selection.y() >= count)
+        m_selection.setY(count - 1);
+    update();
+}
+
+void DrawGrid::setDefaultColumnWidth(int width)
+{
+    if (width == m_columnWidth)
+        return;
+    m_columnWidth = width;
+    update();
+}
+
+void DrawGrid::setDefaultRowHeight(int height)
+{
+    if (height == m_rowHeight)
+        return;
+    m_rowHeight = height;
+    update();
+}
+
+void DrawGrid::setSelection(QPoint cell)
+{
+    if (cell == m_selection)
+        return;
+    updateCell(m_selection);
+    m_selection = cell;
+    updateCell(m_selection);
+}
+
+QRect DrawGrid::cellRect(int column, int row) const
+{
+    return QRect(column * m_columnWidth, row * m_rowHeight, m_columnWidth, m_rowHeight);
+}
+
+QPoint DrawGrid::mouseCoord(QPoint point) const
+{
+    if (point.x() < 0 || point.y() < 0 || m_columnWidth <= 0 || m_rowHeight <= 0)
+        return NoCell;
+    const QPoint cell(point.x() / m_columnWidth, point.y() / m_rowHeight);
+    return isCell(cell) ? cell : NoCell;
+}
+
+bool DrawGrid::isCell(QPoint cell) const
+{
+    return cell.x() >= 0 && cell.y() >= 0 && cell.x() < m_columnCount && cell.y() < m_rowCount;
+}
+
+void DrawGrid::updateCell(QPoint cell)
+{
+    if (isCell(cell))
+        update(cellRect(cell.x(), cell.y()));
+}
+
+void DrawGrid::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), SkyBlue);
+    for (int row = 0; row < m_rowCount; ++row) {
+        for (int column = 0; column < m_columnCount; ++column) {
+            const QRect rect = cellRect(column, row);
+            if (!rect.isEmpty() && event->region().intersects(rect))
+                emit drawCell(painter, column, row, rect);
+        }
+    }
+}
+
+// The player chose a cell: the owner hears of it first, then the selection
+// moves and both cells repaint, which shows what the choice did.
+void DrawGrid::chooseCell(QPoint cell)
+{
+    emit selectCell(cell.x(), cell.y());
+    updateCell(m_selection);
+    m_selection = cell;
+    updateCell(m_selection);
+}
+
+void DrawGrid::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    const QPoint cell = mouseCoord(event->position().toPoint());
+    if (cell == NoCell)
+        return;
+    m_dragging = true;
+    m_dragPointer = event->position().toPoint();
+    chooseCell(cell);
+}
+
+// The second press of a double click chooses nothing: one double click is
+// one choice, not two.
+void DrawGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void DrawGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint position = event->position().toPoint();
+    emit mouseMoved(position);
+    if (!m_dragging || !(event->buttons() & Qt::LeftButton))
+        return;
+
+    m_dragPointer = position;
+    const QPoint cell = mouseCoord(position);
+    if (cell == NoCell) {
+        if (!m_dragStepTimer.isActive())
+            m_dragStepTimer.start();
+        return;
+    }
+    m_dragStepTimer.stop();
+    if (cell != m_selection)
+        chooseCell(cell);
+}
+
+void DrawGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = false;
+        m_dragStepTimer.stop();
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+// With the button held beyond the cells, the selection walks toward the
+// pointer one cell at a time, stopping at the first or last column or row.
+void DrawGrid::stepTowardPointer()
+{
+    if (m_selection == NoCell || m_columnWidth <= 0 || m_rowHeight <= 0)
+        return;
+    const int targetColumn = std::clamp(m_dragPointer.x() < 0 ? -1 : m_dragPointer.x() / m_columnWidth,
+                                        0, m_columnCount - 1);
+    const int targetRow = std::clamp(m_dragPointer.y() < 0 ? -1 : m_dragPointer.y() / m_rowHeight,
+                                     0, m_rowCount - 1);
+    const QPoint next(stepToward(m_selection.x(), targetColumn),
+                      stepToward(m_selection.y(), targetRow));
+    if (next != m_selection)
+        chooseCell(next);
+}
+
+QPoint DrawGrid::navigationTarget(const QKeyEvent &event) const
+{
+    const QPoint from = m_selection == NoCell ? QPoint(0, 0) : m_selection;
+    const int lastColumn = m_columnCount - 1;
+    const int lastRow = m_rowCount - 1;
+    const bool control = event.modifiers() & Qt::ControlModifier;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return {std::max(from.x() - 1, 0), from.y()};
+    case Qt::Key_Right:
+        return {std::min(from.x() + 1, lastColumn), from.y()};
+    case Qt::Key_Up:
+        return {from.x(), std::max(from.y() - 1, 0)};
+    case Qt::Key_Down:
+        return {from.x(), std::min(from.y() + 1, lastRow)};
+    case Qt::Key_Home:
+        return {0, control ? 0 : from.y()};
+    case Qt::Key_End:
+        return {lastColumn, control ? lastRow : from.y()};
+    // Every row is in view, so a page reaches the first or last row.
+    case Qt::Key_PageUp:
+        return {from.x(), 0};
+    case Qt::Key_PageDown:
+        return {from.x(), lastRow};
+    default:
+        return NoCell;
+    }
+}
+
+void DrawGrid::keyPressEvent(QKeyEvent *event)
+{
+    const QPoint target = navigationTarget(*event);
+    if (target == NoCell)
+        return QWidget::keyPressEvent(event);
+    if (isCell(target) && target != m_selection)
+        chooseCell(target);
+}
+
+void DrawGrid::enterEvent(QEnterEvent *event)
+{
+    emit mouseEntered();
+    QWidget::enterEvent(event);
+}
+
+void DrawGrid::leaveEvent(QEvent *event)
+{
+    emit mouseLeft();
+    QWidget::leaveEvent(event);
+}

@@ -1,0 +1,352 @@
+#include "SkerrowMain.h"
+
+#include "ClipPlayer.h"
+#include "SkerrowApplication.h"
+#include "model/Random.h"
+#include "ui_SkerrowMain.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTextCursor>
+#include <QWindow>
+
+#include <chrono>
+#include <random>
+
+using namespace Orlet::Skerrow;
+
+TColor BoatColor = WaterColor;
+
+namespace {
+
+constexpr QSize WindowSize(560, 660);
+// A memo dragged to this height or less closes.
+constexpr int StatusMemoSnapHeight = 30;
+constexpr int FormFontPixels = 11;
+constexpr int ReadOutFontPixels = 16;
+// Where X11 and Wayland report the 0 key of the digit row.
+constexpr quint32 DigitRowZeroScanCode = 19;
+
+QColor toQColor(TColor color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+QFont sansSerif(int pixelSize)
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// Ctrl+Shift+0 on the digit row, Alt allowed. Shift+0 reaches Qt as ")" on
+// most layouts, so the key is told by its physical code where there is one.
+bool isCheatsHotKey(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (!(modifiers & Qt::ControlModifier) || !(modifiers & Qt::ShiftModifier)
+        || (modifiers & Qt::KeypadModifier))
+        return false;
+    if (event.nativeScanCode() != 0)
+        return event.nativeScanCode() == DigitRowZeroScanCode;
+    return event.key() == Qt::Key_0;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(ClipPlayer &clipPlayer, QWidget *parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::TfrmMain>())
+    , clipPlayer(clipPlayer)
+{
+    ui->setupUi(this);
+    setFont(sansSerif(FormFontPixels));
+    for (QLabel *label : ui->pnlWaterBottom->findChildren<QLabel *>())
+        label->setFont(sansSerif(ReadOutFontPixels));
+    QPalette strip = ui->pnlWaterBottom->palette();
+    strip.setColor(QPalette::Window, QColor(192, 192, 192));
+    ui->pnlWaterBottom->setPalette(strip);
+
+    connect(ui->btnNewGame, &QAction::triggered, this, &TfrmMain::btnNewGameClick);
+    connect(ui->splitHorizontal, &QSplitter::splitterMoved, this, &TfrmMain::splitHorizontalMoved);
+    for (QSpinBox *setting : {ui->spnRows, ui->spnColumns, ui->spnBoats})
+        connect(setting, &QSpinBox::textChanged, this, &TfrmMain::OnCellCountChange);
+    connect(ui->chkCheats, &QCheckBox::toggled, this, &TfrmMain::chkCheatsClick);
+    connect(ui->chkAltSounds, &QCheckBox::toggled, this, &TfrmMain::chkAltSoundsClick);
+    connect(ui->gridPier, &DrawGrid::drawCell, this, &TfrmMain::gridPierDrawCell);
+    connect(ui->gridPier, &DrawGrid::selectCell, this, &TfrmMain::gridPierSelectCell);
+    connect(ui->gridPier, &DrawGrid::mouseMoved, this, &TfrmMain::gridPierMouseMove);
+    connect(ui->gridPier, &DrawGrid::mouseEntered, this, &TfrmMain::gridPierMouseEnter);
+    connect(ui->gridPier, &DrawGrid::mouseLeft, this, &TfrmMain::gridPierMouseLeave);
+    ui->shtPier->installEventFilter(this);
+    // The hot key is caught on the native window, which sees each key press
+    // exactly once, whichever control has the focus.
+    createWinId();
+    windowHandle()->installEventFilter(this);
+
+    game.setCounterDisplay([this](const std::string &shots, const std::string &boats) {
+        showCounters(shots, boats);
+    });
+    ResetView();
+    cheatsAtStart = false;
+    SkerrowApplication::reportExceptions([this] { FormCreate(); });
+}
+
+TfrmMain::~TfrmMain()
+{
+    SkerrowApplication::reportExceptions([this] { FormDestroy(); });
+}
+
+void TfrmMain::FormCreate()
+{
+    rows = ui->spnRows->value();
+    columns = ui->spnColumns->value();
+    resize(WindowSize);
+    if (const QScreen *display = screen())
+        move(display->availableGeometry().center() - rect().center());
+    hitClipName = "HIT1";
+    missClipName = "MISS1";
+    seedGenerator();
+    game.ReleaseOcean();
+    collapseStatusMemo();
+    QApplication::setWindowIcon(windowIcon());
+    ui->chkCheats->setChecked(cheatsAtStart);
+    btnNewGameClick();
+}
+
+// Seeds the game's generator once per run from two draws of a clock-seeded
+// standard source; a draw of 0 keeps that half's start value.
+void TfrmMain::seedGenerator()
+{
+    std::mt19937 clockSeeded(
+        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+    std::uniform_int_distribution<std::int32_t> draw(0, 999);
+    const std::int32_t upperSeed = draw(clockSeeded);
+    const std::int32_t lowerSeed = draw(clockSeeded);
+    SeedRandom(upperSeed, lowerSeed);
+}
+
+void TfrmMain::FormDestroy()
+{
+    game.ReleaseOcean();
+}
+
+void TfrmMain::btnNewGameClick()
+{
+    ResetView();
+    game.ReleaseOcean();
+    game.NewGame(ui->spnBoats->value(), ui->spnColumns->value(), ui->spnRows->value());
+    game.CopyOceanToDisplayBoard(ui->spnRows->value(), ui->spnColumns->value());
+    ui->gridPier->update();
+}
+
+void TfrmMain::ResetView()
+{
+    game.Clear();
+    rows = ui->spnRows->value();
+    columns = ui->spnColumns->value();
+    currentRow = -1;
+    currentColumn = -1;
+    previousRow = -1;
+    previousColumn = -1;
+    LayoutGrid();
+    UpdateCellLabels();
+}
+
+// Fills the grid with rows x columns cells as large as integer division
+// allows; what is left over shows the grid's own colour.
+void TfrmMain::LayoutGrid()
+{
+    DrawGrid *grid = ui->gridPier;
+    grid->setColumnCount(columns);
+    grid->setRowCount(rows);
+    cellWidth = grid->width() / columns;
+    cellHeight = grid->height() / rows;
+    if (grid->gridLineWidth() != 0) {
+        cellWidth -= 1;
+        cellHeight -= 1;
+    }
+    grid->setDefaultColumnWidth(cellWidth);
+    grid->setDefaultRowHeight(cellHeight);
+    grid->setSelection(QPoint(currentColumn, currentRow));
+}
+
+void TfrmMain::UpdateCellLabels()
+{
+    if (pointerOutside || currentColumn == -1 || currentRow == -1) {
+        ui->lblCurrentRow->clear();
+        ui->lblCurrentColumn->clear();
+        return;
+    }
+    ui->lblCurrentRow->setNum(currentRow);
+    ui->lblCurrentColumn->setNum(currentColumn);
+}
+
+void TfrmMain::shtPierResize()
+{
+    LayoutGrid();
+}
+
+void TfrmMain::splitHorizontalMoved()
+{
+    if (ui->mmoStatus->height() <= StatusMemoSnapHeight)
+        collapseStatusMemo();
+    LayoutGrid();
+}
+
+void TfrmMain::collapseStatusMemo()
+{
+    const QList<int> sizes = ui->splitHorizontal->sizes();
+    ui->splitHorizontal->setSizes({sizes.value(0) + sizes.value(1), 0});
+}
+
+// Text that is no whole number in range leaves the spin box's value as it
+// was, so rows and columns keep their last valid values.
+void TfrmMain::OnCellCountChange()
+{
+    rows = ui->spnRows->value();
+    columns = ui->spnColumns->value();
+    LayoutGrid();
+}
+
+void TfrmMain::chkAltSoundsClick()
+{
+    const bool alternate = ui->chkAltSounds->isChecked();
+    hitClipName = alternate ? "HIT2" : "HIT1";
+    missClipName = alternate ? "MISS2" : "MISS1";
+}
+
+void TfrmMain::showCounters(const std::string &shotsTaken, const std::string &boatsRemaining)
+{
+    ui->lblShotsTaken->setText(QString::fromStdString(shotsTaken));
+    ui->lblBoatsRemaining->setText(QString::fromStdString(boatsRemaining));
+}
+
+bool TfrmMain::isFramed(int column, int row) const
+{
+    return column == currentColumn && row == currentRow && !pointerOutside && column != -1
+        && row != -1;
+}
+
+// Each cell is painted one pixel wider to the left and up, so neighbours
+// share one-pixel black lines and the board has none along its left and top
+// edges. The framed cell gets a three-pixel black frame inside its line.
+void TfrmMain::gridPierDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect)
+{
+    const QRect outline = Rect.adjusted(-1, -1, 0, 0);
+    const int border = isFramed(ACol, ARow) ? 4 : 1;
+
+    const CellState v = game.DisplayBoard()[ARow][ACol];
+    TColor fill = BoatColor;
+    if (v == OpenWater)
+        fill = WaterColor;
+    else if (v > HitMark)
+        fill = HitColor;
+    else if (v < 0)
+        fill = MissColor;
+
+    painter.fillRect(outline, Qt::black);
+    painter.fillRect(outline.adjusted(border, border, -border, -border), toQColor(fill));
+}
+
+void TfrmMain::gridPierSelectCell(int ACol, int ARow)
+{
+    if (!game.HasOcean() || game.GameOver())
+        return;
+    currentRow = ARow;
+    currentColumn = ACol;
+    ShootCurrentCell();
+}
+
+void TfrmMain::gridPierMouseMove(QPoint position)
+{
+    const QPoint cell = ui->gridPier->mouseCoord(position);
+    previousRow = currentRow;
+    previousColumn = currentColumn;
+    currentRow = cell.y();
+    currentColumn = cell.x();
+    UpdateCellLabels();
+    RedrawPointerCells();
+}
+
+// Repaints the cell the pointer left and the one it reached; nothing while
+// it stays in one cell.
+void TfrmMain::RedrawPointerCells()
+{
+    if (previousRow == currentRow && previousColumn == currentColumn)
+        return;
+    ui->gridPier->updateCell(QPoint(previousColumn, previousRow));
+    if (currentRow >= 0 && currentRow < rows && currentColumn >= 0 && currentColumn < columns)
+        ui->gridPier->updateCell(QPoint(currentColumn, currentRow));
+}
+
+void TfrmMain::gridPierMouseEnter()
+{
+    pointerOutside = false;
+    ui->gridPier->updateCell(QPoint(currentColumn, currentRow));
+}
+
+void TfrmMain::gridPierMouseLeave()
+{
+    pointerOutside = true;
+    ui->gridPier->updateCell(QPoint(currentColumn, currentRow));
+    UpdateCellLabels();
+}
+
+void TfrmMain::chkCheatsClick()
+{
+    SetBoatColor(ui->chkCheats->isChecked());
+}
+
+void TfrmMain::SetBoatColor(bool reveal)
+{
+    BoatColor = reveal ? CheatBoatColor : WaterColor;
+    ui->gridPier->update();
+}
+
+// Every press counts, auto-repeats included; the key still goes on to the
+// focused control.
+void TfrmMain::FormKeyDown(const QKeyEvent &event)
+{
+    if (isCheatsHotKey(event))
+        ui->chkCheats->setChecked(!ui->chkCheats->isChecked());
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress)
+        FormKeyDown(static_cast<const QKeyEvent &>(*event));
+    else if (watched == ui->shtPier && event->type() == QEvent::Resize)
+        shtPierResize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::ShootCurrentCell()
+{
+    const ShotReport report = game.ResolveShot(GridPos{currentColumn, currentRow});
+    PlayShotClip(report.clip);
+    for (const char *message : report.messages)
+        AddStatusMessage(message);
+    game.ShowCounters();
+}
+
+void TfrmMain::PlayShotClip(ShotClip clip)
+{
+    if (!ui->chkSound->isChecked())
+        return;
+    if (clip == clipHit)
+        clipPlayer.play(hitClipName);
+    else if (clip == clipMiss)
+        clipPlayer.play(missClipName);
+}
+
+// The newest message is always the memo's first line.
+void TfrmMain::AddStatusMessage(const char *text)
+{
+    QTextCursor top(ui->mmoStatus->document());
+    top.movePosition(QTextCursor::Start);
+    const QString line = QString::fromLatin1(text);
+    top.insertText(ui->mmoStatus->document()->isEmpty() ? line : line + QLatin1Char('\n'));
+}
