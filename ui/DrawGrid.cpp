@@ -68,6 +68,8 @@ void DrawGrid::setDefaultRowHeight(int height)
 
 void DrawGrid::setSelection(QPoint cell)
 {
+    if (cell != NoCell)
+        cell = {std::min(cell.x(), m_columnCount - 1), std::min(cell.y(), m_rowCount - 1)};
     if (cell == m_selection)
         return;
     updateCell(m_selection);

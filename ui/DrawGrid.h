@@ -40,7 +40,8 @@ public:
     int gridLineWidth() const { return 0; }
 
     QPoint selection() const { return m_selection; }
-    /// Moves the selection without asking the owner; NoCell clears it.
+    /// Moves the selection without asking the owner; a cell beyond the
+    /// counts is taken into the last column or row, and NoCell clears it.
     void setSelection(QPoint cell);
 
     /// The cell's rectangle in widget pixels; empty for a cell of no size.

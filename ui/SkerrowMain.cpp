@@ -191,7 +191,7 @@ void TfrmMain::shtPierResize()
 
 void TfrmMain::splitHorizontalMoved()
 {
-    if (ui->mmoStatus->height() <= StatusMemoSnapHeight)
+    if (ui->splitHorizontal->sizes().value(1) <= StatusMemoSnapHeight)
         collapseStatusMemo();
     LayoutGrid();
 }

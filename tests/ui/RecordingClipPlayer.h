@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ClipPlayer.h"
+
+#include <QStringList>
+
+/// Remembers every clip the window asks for, in order.
+class RecordingClipPlayer : public ClipPlayer
+{
+public:
+    void play(const char *clipName) override { played.append(QString::fromLatin1(clipName)); }
+
+    QStringList played;
+};

@@ -1,0 +1,383 @@
+// The main window's lifecycle, layout and settings, driven as a player would.
+#include "SkerrowApplication.h"
+#include "WindowFixture.h"
+
+#include <QMessageBox>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+
+#include <stdexcept>
+
+using Orlet::Skerrow::CellState;
+using Orlet::Skerrow::DisplayBoardSize;
+
+namespace {
+
+const QColor SkyBlue(166, 202, 240);
+
+// Non-zero cells of the whole board as drawn, and whether all lie inside
+// rows x columns.
+int countShips(const Orlet::Skerrow::GameState &game, int rows, int columns, bool *allInside)
+{
+    int count = 0;
+    *allInside = true;
+    for (int row = 0; row < DisplayBoardSize; ++row) {
+        for (int column = 0; column < DisplayBoardSize; ++column) {
+            if (game.DisplayBoard()[row][column] != 0) {
+                ++count;
+                *allInside = *allInside && row < rows && column < columns;
+            }
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startState();
+    void newGameDiscardsTheGameInPlay();
+    void newGameUsesTheSettingsAtTheClick_data();
+    void newGameUsesTheSettingsAtTheClick();
+    void boatsTakeEffectAtTheNextNewGame();
+    void layoutDividesTheGridAmongTheCells_data();
+    void layoutDividesTheGridAmongTheCells();
+    void badTextInASettingsBoxKeepsTheLastValue_data();
+    void badTextInASettingsBoxKeepsTheLastValue();
+    void growingTheBoardKeepsTheGame();
+    void shrinkingTheBoardBelowTheSelectionTakesNoShot();
+    void splitterOpensAndSnapsTheMemo();
+    void exceptionInAHandlerIsReportedAndTheLoopGoesOn_data();
+    void exceptionInAHandlerIsReportedAndTheLoopGoesOn();
+};
+
+void MainWindowTest::startState()
+{
+    WindowFixture f;
+    QVERIFY(f.exposed);
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Skerrow"));
+    QCOMPARE(f.window.size(), QSize(560, 660));
+    const QPoint screenCentre = f.window.screen()->availableGeometry().center();
+    QVERIFY((f.window.geometry().center() - screenCentre).manhattanLength() <= 4);
+
+    // The first game: 10 rows, 10 columns, 5 boats, nothing shot yet.
+    QCOMPARE(f.spin("spnRows")->value(), 10);
+    QCOMPARE(f.spin("spnColumns")->value(), 10);
+    QCOMPARE(f.spin("spnBoats")->value(), 5);
+    QCOMPARE(f.grid()->rowCount(), 10);
+    QCOMPARE(f.grid()->columnCount(), 10);
+    QVERIFY(f.game().HasOcean());
+    bool inside = false;
+    QCOMPARE(countShips(f.game(), 10, 10, &inside), 20);
+    QVERIFY(inside);
+    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("0"));
+    QCOMPARE(f.label("lblBoatsRemaining"), QStringLiteral("5"));
+
+    // The read-out is blank, never "00", and no cell is selected.
+    QCOMPARE(f.label("lblCurrentRow"), QString());
+    QCOMPARE(f.label("lblCurrentColumn"), QString());
+    QCOMPARE(f.grid()->selection(), DrawGrid::NoCell);
+
+    // Cheats off and the boats hidden; sound on with the normal pair.
+    QVERIFY(!f.check("chkCheats")->isChecked());
+    QCOMPARE(BoatColor, WaterColor);
+    QVERIFY(f.check("chkSound")->isChecked());
+    QVERIFY(!f.check("chkAltSounds")->isChecked());
+    f.clickCell(f.findBoat());
+    f.clickCell(f.findWater());
+    QCOMPARE(f.player.played, QStringList({"HIT1", "MISS1"}));
+
+    // The memo starts collapsed (it was empty until the two shots above).
+    QCOMPARE(f.child<QSplitter>("splitHorizontal")->sizes().value(1), 0);
+    QCOMPARE(f.memoLines().size(), 2);
+}
+
+void MainWindowTest::newGameDiscardsTheGameInPlay()
+{
+    WindowFixture f;
+    f.clickCell(f.findWater());
+    f.clickCell(f.findBoat());
+    f.check("chkCheats")->click();
+    const QStringList memo = f.memoLines();
+    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("2"));
+
+    f.newGame();
+
+    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("0"));
+    QCOMPARE(f.label("lblBoatsRemaining"), QStringLiteral("5"));
+    QCOMPARE(f.label("lblCurrentRow"), QString());
+    QCOMPARE(f.label("lblCurrentColumn"), QString());
+    QCOMPARE(f.grid()->selection(), DrawGrid::NoCell);
+    QCOMPARE(f.memoLines(), memo);
+    QVERIFY(f.check("chkCheats")->isChecked());
+    QCOMPARE(f.game().ShotsTaken(), 0);
+    QCOMPARE(f.findCell([](CellState v) { return v < 0 || v > 100; }), DrawGrid::NoCell);
+    bool inside = false;
+    QCOMPARE(countShips(f.game(), 10, 10, &inside), 20);
+}
+
+void MainWindowTest::newGameUsesTheSettingsAtTheClick_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("boats");
+    QTest::newRow("15 x 20, 7 boats") << 15 << 20 << 7;
+    QTest::newRow("largest") << 30 << 30 << 10;
+    QTest::newRow("smallest fleet, wide") << 10 << 30 << 1;
+    QTest::newRow("10 boats on the smallest board") << 10 << 10 << 10;
+}
+
+void MainWindowTest::newGameUsesTheSettingsAtTheClick()
+{
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(int, boats);
+    WindowFixture f;
+    f.spin("spnRows")->setValue(rows);
+    f.spin("spnColumns")->setValue(columns);
+    f.spin("spnBoats")->setValue(boats);
+
+    f.newGame();
+
+    QCOMPARE(f.grid()->rowCount(), rows);
+    QCOMPARE(f.grid()->columnCount(), columns);
+    QCOMPARE(f.label("lblBoatsRemaining"), QString::number(boats));
+    bool inside = false;
+    QCOMPARE(countShips(f.game(), rows, columns, &inside), 4 * boats);
+    QVERIFY(inside);
+}
+
+void MainWindowTest::boatsTakeEffectAtTheNextNewGame()
+{
+    WindowFixture f;
+    f.typeInto(f.spin("spnBoats"), QStringLiteral("8"));
+    QCOMPARE(f.spin("spnBoats")->value(), 8);
+    QCOMPARE(f.label("lblBoatsRemaining"), QStringLiteral("5"));
+    bool inside = false;
+    QCOMPARE(countShips(f.game(), 10, 10, &inside), 20);
+
+    f.newGame();
+    QCOMPARE(f.label("lblBoatsRemaining"), QStringLiteral("8"));
+    QCOMPARE(countShips(f.game(), 10, 10, &inside), 32);
+}
+
+void MainWindowTest::layoutDividesTheGridAmongTheCells_data()
+{
+    QTest::addColumn<QSize>("gridSize");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QSize>("cellSize");
+    QTest::newRow("design size") << QSize(277, 92) << 10 << 10 << QSize(27, 9);
+    QTest::newRow("500 wide, 30 columns") << QSize(500, 300) << 12 << 30 << QSize(16, 25);
+    QTest::newRow("exact fit") << QSize(300, 300) << 30 << 30 << QSize(10, 10);
+}
+
+void MainWindowTest::layoutDividesTheGridAmongTheCells()
+{
+    QFETCH(QSize, gridSize);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(QSize, cellSize);
+    WindowFixture f;
+    f.grid()->setFixedSize(gridSize);
+    QTRY_COMPARE(f.grid()->size(), gridSize);
+
+    // Any change of a settings box lays the grid out again.
+    f.spin("spnRows")->setValue(rows == 30 ? 29 : 30);
+    f.spin("spnRows")->setValue(rows);
+    f.spin("spnColumns")->setValue(columns == 30 ? 29 : 30);
+    f.spin("spnColumns")->setValue(columns);
+
+    QCOMPARE(f.grid()->defaultColumnWidth(), cellSize.width());
+    QCOMPARE(f.grid()->defaultRowHeight(), cellSize.height());
+
+    // What the division leaves over at the right and bottom shows the grid's sky blue.
+    const QImage image = f.grid()->grab().toImage();
+    const int spareRight = gridSize.width() - columns * cellSize.width();
+    const int spareBottom = gridSize.height() - rows * cellSize.height();
+    if (spareRight > 0)
+        QCOMPARE(image.pixelColor(gridSize.width() - 1, 2), SkyBlue);
+    if (spareBottom > 0)
+        QCOMPARE(image.pixelColor(2, gridSize.height() - 1), SkyBlue);
+    if (spareRight == 0 && spareBottom == 0)
+        QVERIFY(image.pixelColor(gridSize.width() - 3, gridSize.height() - 3) != SkyBlue);
+}
+
+void MainWindowTest::badTextInASettingsBoxKeepsTheLastValue_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("text");
+    // Typed key by key, a box drops the keys it cannot take; pasted, the
+    // text is taken whole or not at all.
+    for (const char *box : {"spnRows", "spnColumns"}) {
+        for (const char *text : {"9", "31", "x", "", " ", "-", "99999999999"})
+            QTest::addRow("%s typed '%s'", box, text) << QString::fromLatin1(box) << false
+                                                      << QString::fromLatin1(text);
+        for (const char *text : {"9", "31", "-12", "+x", "1e3", "1 2", "12abc", "99999999999", ""})
+            QTest::addRow("%s pasted '%s'", box, text) << QString::fromLatin1(box) << true
+                                                       << QString::fromLatin1(text);
+    }
+}
+
+void MainWindowTest::badTextInASettingsBoxKeepsTheLastValue()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, pasted);
+    QFETCH(QString, text);
+    WindowFixture f;
+    QSpinBox *setting = f.spin(box.toLatin1().constData());
+    f.typeInto(setting, QStringLiteral("14"));
+    QCOMPARE(setting->value(), 14);
+    const QSize counts(f.grid()->columnCount(), f.grid()->rowCount());
+    const QSize cell(f.grid()->defaultColumnWidth(), f.grid()->defaultRowHeight());
+
+    if (pasted)
+        f.pasteInto(setting, text);
+    else
+        f.typeInto(setting, text);
+    // Leaving the box must not sneak a value in either.
+    f.grid()->setFocus();
+
+    QCOMPARE(setting->value(), 14);
+    QCOMPARE(QSize(f.grid()->columnCount(), f.grid()->rowCount()), counts);
+    QCOMPARE(QSize(f.grid()->defaultColumnWidth(), f.grid()->defaultRowHeight()), cell);
+    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("0"));
+    QCOMPARE(f.label("lblBoatsRemaining"), QStringLiteral("5"));
+    QVERIFY(f.memoLines().isEmpty());
+}
+
+void MainWindowTest::growingTheBoardKeepsTheGame()
+{
+    WindowFixture f;
+    f.clickCell(f.findWater());
+    f.clickCell(f.findBoat());
+    const QStringList memo = f.memoLines();
+    const QStringList played = f.player.played;
+    std::vector<CellState> before(&f.game().DisplayBoard()[0][0],
+                                  &f.game().DisplayBoard()[0][0] + DisplayBoardSize * DisplayBoardSize);
+    const int rowHeight = f.grid()->defaultRowHeight();
+
+    QSpinBox *rows = f.spin("spnRows");
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_Up);
+
+    QCOMPARE(rows->value(), 11);
+    QCOMPARE(f.grid()->rowCount(), 11);
+    QVERIFY(f.grid()->defaultRowHeight() < rowHeight);
+    QVERIFY(std::equal(before.begin(), before.end(), &f.game().DisplayBoard()[0][0]));
+    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("2"));
+    QCOMPARE(f.memoLines(), memo);
+
+    // The new bottom row lies beyond the board of the game in play.
+    f.clickCell({3, 10});
+    QCOMPARE(f.memoLines().first(), QStringLiteral("That's not a legal shot."));
+    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("2"));
+    QCOMPARE(f.player.played, played);
+}
+
+void MainWindowTest::shrinkingTheBoardBelowTheSelectionTakesNoShot()
+{
+    WindowFixture f;
+    f.spin("spnRows")->setValue(15);
+    f.newGame();
+    const QPoint clicked = f.findCell([](CellState) { return true; }) + QPoint(4, 14);
+    f.clickCell(clicked);
+    const QStringList memo = f.memoLines();
+    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("1"));
+
+    QSpinBox *rows = f.spin("spnRows");
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_Down);
+    QTest::keyClick(rows, Qt::Key_Down);
+
+    QCOMPARE(f.grid()->rowCount(), 13);
+    QCOMPARE(f.grid()->selection().y(), 12);
+    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("1"));
+    QCOMPARE(f.game().ShotsTaken(), 1);
+    QCOMPARE(f.memoLines(), memo);
+}
+
+void MainWindowTest::splitterOpensAndSnapsTheMemo()
+{
+    WindowFixture f;
+    auto *splitter = f.child<QSplitter>("splitHorizontal");
+    auto memoHeight = [splitter] { return splitter->sizes().value(1); };
+    QWidget *handle = splitter->handle(1);
+    const int rowHeight = f.grid()->defaultRowHeight();
+
+    // The handle moves under the pointer, so the drag is planned on the screen.
+    auto drag = [&](int dy) {
+        const QPoint from = handle->mapToGlobal(handle->rect().center());
+        const QPoint to = from + QPoint(0, dy);
+        QTest::mousePress(handle, Qt::LeftButton, {}, handle->mapFromGlobal(from));
+        QTest::mouseMove(handle, handle->mapFromGlobal(to));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(to));
+    };
+
+    drag(-150);
+    QVERIFY2(qAbs(memoHeight() - 150) <= 3, qPrintable(QString::number(memoHeight())));
+    QVERIFY(f.grid()->defaultRowHeight() < rowHeight);
+    QCOMPARE(f.grid()->defaultRowHeight(), f.grid()->height() / 10);
+
+    // Left 30 pixels or less, the memo closes and the board takes the room back.
+    drag(125);
+    QCOMPARE(memoHeight(), 0);
+    QCOMPARE(f.grid()->defaultRowHeight(), rowHeight);
+}
+
+void MainWindowTest::exceptionInAHandlerIsReportedAndTheLoopGoesOn_data()
+{
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("standard exception") << true << QStringLiteral("The sea ran dry");
+    QTest::newRow("anything else") << false << QString();
+}
+
+void MainWindowTest::exceptionInAHandlerIsReportedAndTheLoopGoesOn()
+{
+    QFETCH(bool, standard);
+    QFETCH(QString, message);
+    WindowFixture f;
+
+    bool dialogSeen = false;
+    QString shown;
+    QTimer dialogCloser;
+    connect(&dialogCloser, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            dialogSeen = true;
+            shown = box->text();
+            box->accept();
+        }
+    });
+    dialogCloser.start(10);
+
+    QTimer::singleShot(0, this, [standard] {
+        if (standard)
+            throw std::runtime_error("The sea ran dry");
+        throw 42;
+    });
+    QTRY_VERIFY(dialogSeen);
+    QCOMPARE(shown, message);
+
+    // The loop goes on: events are still delivered and the game still plays.
+    bool later = false;
+    QTimer::singleShot(0, this, [&later] { later = true; });
+    QTRY_VERIFY(later);
+    f.clickCell(f.findWater());
+    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("1"));
+}
+
+int main(int argc, char *argv[])
+{
+    SkerrowApplication application(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
