@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Takes docs/screenshot.png again: the end-to-end test plays a few shots on
+# its own X server and saves the window as it stands after them.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKERROW_WERROR=ON >/dev/null
+cmake --build build-test --target tst_endtoend
+SKERROW_SCREENSHOT="$PWD/docs/screenshot.png" build-test/tests/e2e/tst_endtoend
