@@ -1,0 +1,123 @@
+// Painting the board of the real window: a full repaint of a 30 x 30 board,
+// and how many cells one pointer move repaints.
+#include "ClipPlayer.h"
+#include "DrawGrid.h"
+#include "SkerrowMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QSpinBox>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentClipPlayer : public ClipPlayer
+{
+public:
+    void play(const char *) override {}
+};
+
+// The window, shown, with a new game on a board of the given size, and a
+// count of the cells its grid paints.
+class BoardWindow
+{
+public:
+    explicit BoardWindow(int size)
+        : window(player)
+    {
+        window.findChild<QSpinBox *>(QStringLiteral("spnRows"))->setValue(size);
+        window.findChild<QSpinBox *>(QStringLiteral("spnColumns"))->setValue(size);
+        window.findChild<QAction *>(QStringLiteral("btnNewGame"))->trigger();
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window);
+        grid = window.findChild<DrawGrid *>(QStringLiteral("gridPier"));
+        QObject::connect(grid, &DrawGrid::drawCell, [this] { ++cellsPainted; });
+        paintPending();
+    }
+
+    QPoint cellCentre(int column, int row) const { return grid->cellRect(column, row).center(); }
+
+    void movePointerTo(QPoint position) const
+    {
+        QMouseEvent move(QEvent::MouseMove, position, grid->mapToGlobal(position), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid, &move);
+    }
+
+    // Runs the paints that updates have asked for, as the event loop would.
+    static void paintPending() { QCoreApplication::processEvents(); }
+
+    SilentClipPlayer player;
+    TfrmMain window;
+    DrawGrid *grid = nullptr;
+    bool exposed = false;
+    long cellsPainted = 0;
+};
+
+void FullRepaintOf30x30Board(benchmark::State &state)
+{
+    BoardWindow board(30);
+    if (!board.exposed)
+        return state.SkipWithError("the window was not shown");
+    QImage image(board.grid->size(), QImage::Format_RGB32);
+    board.cellsPainted = 0;
+    for (auto _ : state) {
+        board.grid->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["cellsPainted"] = benchmark::Counter(static_cast<double>(board.cellsPainted),
+                                                        benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(FullRepaintOf30x30Board)->Unit(benchmark::kMicrosecond);
+
+// The pointer goes back and forth between two points; every move is
+// painted before the next.
+void MovePointerBetween(benchmark::State &state, QPoint firstCell, QPoint secondCell, QPoint offset)
+{
+    BoardWindow board(30);
+    if (!board.exposed)
+        return state.SkipWithError("the window was not shown");
+    const QPoint ends[2] = {board.cellCentre(firstCell.x(), firstCell.y()),
+                            board.cellCentre(secondCell.x(), secondCell.y()) + offset};
+    board.movePointerTo(ends[0]);
+    BoardWindow::paintPending();
+    board.cellsPainted = 0;
+    int next = 1;
+    for (auto _ : state) {
+        board.movePointerTo(ends[next]);
+        BoardWindow::paintPending();
+        next = 1 - next;
+    }
+    state.counters["cellsPainted"] = benchmark::Counter(static_cast<double>(board.cellsPainted),
+                                                        benchmark::Counter::kAvgIterations);
+}
+
+void PointerMoveAcrossACellBoundary(benchmark::State &state)
+{
+    MovePointerBetween(state, {14, 14}, {15, 14}, {0, 0});
+}
+BENCHMARK(PointerMoveAcrossACellBoundary)->Unit(benchmark::kMicrosecond);
+
+void PointerMoveWithinACell(benchmark::State &state)
+{
+    MovePointerBetween(state, {14, 14}, {14, 14}, {2, 2});
+}
+BENCHMARK(PointerMoveWithinACell)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
