@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Start-up of the game against a minimal Qt Widgets window of the same shape
+# (bench/MinimalWindow.cpp), on a private X server: the time from exec to the
+# window being mapped, and the resident memory one second later. The two
+# programs take turns, in alternating order; medians are reported.
+#   bench/startup.sh [RUNS]     RUNS of each program, 20 when not given
+# Targets: the game's median time at most 1.15 times the minimal window's,
+# its median resident memory at most 5 MiB above it.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+runs=${1:-20}
+build=build-test
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKERROW_WERROR=ON >/dev/null
+cmake --build "$build" --target skerrow minimal_window startup_watch >/dev/null
+
+work=$(mktemp -d)
+# The server picks a free display number and writes it to descriptor 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 600); do
+    grep -q . "$work/display" 2>/dev/null && break
+    sleep 0.1
+done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY QT_QPA_PLATFORM=xcb
+if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
+    echo "the X server did not start on $DISPLAY:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export XDG_RUNTIME_DIR="$work"
+
+declare -A program=([skerrow]="$build/ui/skerrow" [minimal]="$build/bench/minimal_window")
+
+measure() { "$build/bench/startup_watch" "${program[$1]}"; }
+
+# One unrecorded run each fills the disk cache and the font cache.
+measure skerrow >/dev/null
+measure minimal >/dev/null
+for run in $(seq "$runs"); do
+    if (( run % 2 )); then order=(skerrow minimal); else order=(minimal skerrow); fi
+    for name in "${order[@]}"; do
+        measure "$name" >>"$work/$name"
+    done
+done
+
+median() { # column of the file
+    cut -d' ' -f"$2" "$1" | sort -n |
+        awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
+
+printf '%-8s %12s %12s   (medians of %d runs)\n' program "map (ms)" "RSS (MiB)" "$runs"
+for name in skerrow minimal; do
+    printf '%-8s %12.1f %12.1f\n' "$name" "$(median "$work/$name" 1)" \
+        "$(awk -v k="$(median "$work/$name" 2)" 'BEGIN { print k / 1024 }')"
+done
+awk -v ts="$(median "$work/skerrow" 1)" -v tm="$(median "$work/minimal" 1)" \
+    -v rs="$(median "$work/skerrow" 2)" -v rm="$(median "$work/minimal" 2)" 'BEGIN {
+    ratio = ts / tm; extra = (rs - rm) / 1024
+    printf "time ratio %.2f (target <= 1.15): %s\n", ratio, ratio <= 1.15 ? "met" : "MISSED"
+    printf "extra RSS %.1f MiB (target <= 5): %s\n", extra, extra <= 5 ? "met" : "MISSED"
+}'
