@@ -47,18 +47,18 @@ for run in $(seq "$runs"); do
     done
 done
 
-median() { # column of the file
-    cut -d' ' -f"$2" "$1" | sort -n |
-        awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+median() { # of the numbers on standard input, one a line
+    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
 }
+column() { cut -d' ' -f"$2" "$work/$1"; }
 
 printf '%-8s %12s %12s   (medians of %d runs)\n' program "map (ms)" "RSS (MiB)" "$runs"
 for name in skerrow minimal; do
-    printf '%-8s %12.1f %12.1f\n' "$name" "$(median "$work/$name" 1)" \
-        "$(awk -v k="$(median "$work/$name" 2)" 'BEGIN { print k / 1024 }')"
+    printf '%-8s %12.1f %12.1f\n' "$name" "$(column "$name" 1 | median)" \
+        "$(column "$name" 2 | median | awk '{ print $1 / 1024 }')"
 done
-awk -v ts="$(median "$work/skerrow" 1)" -v tm="$(median "$work/minimal" 1)" \
-    -v rs="$(median "$work/skerrow" 2)" -v rm="$(median "$work/minimal" 2)" 'BEGIN {
+awk -v ts="$(column skerrow 1 | median)" -v tm="$(column minimal 1 | median)" \
+    -v rs="$(column skerrow 2 | median)" -v rm="$(column minimal 2 | median)" 'BEGIN {
     ratio = ts / tm; extra = (rs - rm) / 1024
     printf "time ratio %.2f (target <= 1.15): %s\n", ratio, ratio <= 1.15 ? "met" : "MISSED"
     printf "extra RSS %.1f MiB (target <= 5): %s\n", extra, extra <= 5 ? "met" : "MISSED"
