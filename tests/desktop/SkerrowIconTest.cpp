@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 const int renderedSizes[] = {16, 32, 48, 64, 128, 256};
@@ -21,6 +23,12 @@ bool hasOpaquePixels(const QImage &image)
 }
 
 } // namespace
+
+// Lets GoogleTest print sizes readably; it finds this next to QSize.
+void PrintTo(const QSize &size, std::ostream *out)
+{
+    *out << size.width() << 'x' << size.height();
+}
 
 // The PNGs come from the build's SVG renderer and reach the program through
 // a static library, where a resource can silently go missing.
