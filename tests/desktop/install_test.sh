@@ -22,7 +22,7 @@ diff -u "$expected" - <<<"$installed" || fail "the installed files differ from $
 
 for png in "$prefix"/share/icons/hicolor/*x*/apps/*.png; do
     size=$(basename "$(dirname "$(dirname "$png")")")
-    file -b "$png" | grep -q "^PNG image data, ${size/x/ x }," \
+    [[ $(file -b "$png") == "PNG image data, ${size/x/ x },"* ]] \
         || fail "${png#"$prefix"/} is not ${size}: $(file -b "$png")"
 done
 

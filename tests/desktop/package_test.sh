@@ -28,22 +28,31 @@ expect_field Section games
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
 
-files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | LC_ALL=C sort)
+# Listings are read whole before they are searched: grep -q stopping early
+# would break the pipe of the command that writes them.
+contents=$(dpkg-deb --contents "$deb")
+files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$contents" | sed 's|^\./usr/||' | LC_ALL=C sort)
 diff -u "$expected" - <<<"$files" || fail "the packaged files differ from $expected"
-dpkg-deb --contents "$deb" | grep -q '^-rwxr-xr-x root/root .* \./usr/bin/skerrow$' \
+grep -q '^-rwxr-xr-x root/root .* \./usr/bin/skerrow$' <<<"$contents" \
     || fail "/usr/bin/skerrow is not an executable owned by root"
 
 dpkg-deb --extract "$deb" "$scratch/root"
 program=$scratch/root/usr/bin/skerrow
-file -b "$program" | grep -q ', stripped' || fail "the program is not stripped"
-! readelf -d "$program" | grep -q 'RPATH\|RUNPATH' || fail "the program has a library search path"
+dynamic=$(readelf -d "$program")
+[[ $(file -b "$program") == *", stripped"* ]] || fail "the program is not stripped"
+! grep -q 'RPATH\|RUNPATH' <<<"$dynamic" || fail "the program has a library search path"
 
 # Depends must be worked out from the program, as dpkg-shlibdeps does: every
 # library it needs comes from a package the field names, libc6 with a version.
 depends=", $(field Depends),"
 [[ $depends == *", libc6 (>= "* ]] || fail "Depends '$(field Depends)' has no versioned libc6"
-for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    package=$(dpkg -S "*/$library" | head -n 1 | cut -d: -f1)
+libraries=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+mapfile -t patterns < <(sed "s|^|*/$multiarch/|" <<<"$libraries")
+owners=$(dpkg -S "${patterns[@]}" 2>&1) || true
+for library in $libraries; do
+    package=$(sed -n "s|^\([^:]*\):.*/$library\$|\1|p" <<<"$owners" | sed -n 1p)
+    [ -n "$package" ] || { fail "no installed package has $library"; continue; }
     [[ $depends == *", $package ("* || $depends == *", $package,"* ]] \
         || fail "Depends '$(field Depends)' lacks $package, which has $library"
 done
