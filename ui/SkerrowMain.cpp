@@ -2,6 +2,7 @@
 
 #include "ClipPlayer.h"
 #include "SkerrowApplication.h"
+#include "SkerrowIcon.h"
 #include "model/Random.h"
 #include "ui_SkerrowMain.h"
 
@@ -62,6 +63,7 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, QWidget *parent)
     , clipPlayer(clipPlayer)
 {
     ui->setupUi(this);
+    setWindowIcon(skerrowIcon());
     setFont(sansSerif(FormFontPixels));
     for (QLabel *label : ui->pnlWaterBottom->findChildren<QLabel *>())
         label->setFont(sansSerif(ReadOutFontPixels));
