@@ -278,6 +278,9 @@ void TfrmMain::gridPierSelectCell(int ACol, int ARow)
 {
     if (!game.HasOcean() || game.GameOver())
         return;
+    // The frame moves to the selected cell: the cell it leaves, which may be
+    // under the pointer rather than the old selection, must lose it.
+    ui->gridPier->updateCell(QPoint(currentColumn, currentRow));
     currentRow = ARow;
     currentColumn = ACol;
     ShootCurrentCell();
