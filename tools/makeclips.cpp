@@ -175,7 +175,8 @@ void addBlip(Samples &clip, double rate, const Blip &blip)
 
 // ---- The four clips ------------------------------------------------------
 
-/// A blast: a bright crack that darkens into a rumble over a falling thump.
+/// A blast: a bright crack that darkens into a rumble over a falling thump;
+/// a second crack follows at secondBlastAt seconds when that is above 0.
 Samples blast(double rate, std::size_t count, Noise &noise, double secondBlastAt)
 {
     Samples clip(count);

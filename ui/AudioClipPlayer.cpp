@@ -37,6 +37,10 @@ AudioClipPlayer::AudioClipPlayer(QObject *parent) : QObject(parent)
     }
     releaseTimer.setSingleShot(true);
     connect(&releaseTimer, &QTimer::timeout, this, &AudioClipPlayer::release);
+    // Connecting to the sound server takes a few ms, tens of ms on a busy
+    // machine. Doing it as soon as the event loop runs keeps it out of both
+    // the start-up and the first clip.
+    QTimer::singleShot(0, this, [] { QMediaDevices::defaultAudioOutput(); });
 }
 
 void AudioClipPlayer::play(const char *clipName)

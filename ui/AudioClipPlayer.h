@@ -18,7 +18,8 @@ class AudioClipPlayer : public QObject, public ClipPlayer
     Q_OBJECT
 
 public:
-    /// Reads the clips; the audio output is opened at the first play().
+    /// Reads the clips. The sound server is connected to once the event loop
+    /// runs; a clip's output is opened when it plays.
     explicit AudioClipPlayer(QObject *parent = nullptr);
 
     void play(const char *clipName) override;

@@ -9,6 +9,12 @@
 //                             plays the clips in turn for SECONDS and checks
 //                             that no play() hangs, with or without a server
 //
+// A clip is found in the recording by correlating its first 150 ms with it:
+// that gives the sample where the clip begins, to a fraction of a ms, even
+// under another sound. Its audible length runs from there to the end of the
+// last 5 ms window whose peak reaches -30 dBFS. A cut clip is fitted, next to
+// the clip that cut it, to the recording just before and just after the cut.
+//
 // Prints one line per measurement and exits 0 when every check passes.
 
 #include "AudioClipPlayer.h"
@@ -106,6 +112,7 @@ public:
 struct Played {
     const char *clip;
     double requestedAt;
+    double returnedAt;
 };
 
 /// Plays each scene, then a pause; returns every request with its time.
@@ -117,8 +124,9 @@ std::vector<std::vector<Played>> playScenes(ClipPlayer &player, const std::map<s
         std::vector<Played> requests;
         for (const Request &request : scene) {
             waitUntil(start + request.delay);
-            requests.push_back({request.clip, steadySeconds()});
+            const double requestedAt = steadySeconds();
             player.play(request.clip);
+            requests.push_back({request.clip, requestedAt, steadySeconds()});
         }
         waitUntil(requests.back().requestedAt + clips.at(scene.back().clip).playingTime + pauseBetweenScenes);
         played.push_back(requests);
@@ -144,8 +152,9 @@ void checkScene(const std::vector<Played> &requests, const MonitorRecorder &reco
                                          std::size_t(std::max(0.0, asked - earliestOnset * rate)),
                                          std::size_t(std::min(searchEnd, asked + searchSpan * rate)));
         const double onset = (double(match.at) - asked) / rate;
-        std::printf("  %-5s found with correlation %.2f, starts %5.1f ms after play()\n", requests[i].clip,
-                    match.correlation, onset * 1000.0);
+        std::printf("  %-5s found with correlation %.2f, starts %5.1f ms after play(), which took %.1f ms\n",
+                    requests[i].clip, match.correlation, onset * 1000.0,
+                    (requests[i].returnedAt - requests[i].requestedAt) * 1000.0);
         checker.check(match.correlation >= 0.5, "the clip is in the recording");
         checker.check(onset < longestOnset, "the clip starts promptly");
         matches.push_back(match);
@@ -186,6 +195,18 @@ void checkClipsAsStored(const std::map<std::string, ClipData> &clips, Checker &c
     }
 }
 
+/// Constructs the player, and runs what it left for the event loop's first turn.
+void measureStart(std::optional<AudioClipPlayer> &player)
+{
+    const double start = steadySeconds();
+    player.emplace();
+    const double constructed = steadySeconds();
+    QCoreApplication::processEvents();
+    std::printf("AudioClipPlayer constructed in %.1f ms; its first event loop turn (connecting to the sound "
+                "server) took %.1f ms\n",
+                (constructed - start) * 1000.0, (steadySeconds() - constructed) * 1000.0);
+}
+
 int record(const QString &source)
 {
     Checker checker;
@@ -204,11 +225,11 @@ int record(const QString &source)
     const double giveUpAt = steadySeconds() + 10.0;
     while (recorder.samples().size() < MonitorRecorder::sampleRate / 2 && steadySeconds() < giveUpAt)
         waitUntil(steadySeconds() + 0.05);
-    const double constructionStart = steadySeconds();
-    AudioClipPlayer player;
-    std::printf("AudioClipPlayer constructed in %.1f ms\n", (steadySeconds() - constructionStart) * 1000.0);
+    std::optional<AudioClipPlayer> player;
+    measureStart(player);
+    waitUntil(steadySeconds() + 0.2); // nobody shoots within the window's first moments
     const double recordingStart = steadySeconds();
-    const std::vector<std::vector<Played>> played = playScenes(player, clips);
+    const std::vector<std::vector<Played>> played = playScenes(*player, clips);
     const double recordingSpan = steadySeconds() - recordingStart;
     recorder.stop();
     std::printf("Recorded %zu samples in %d arrivals\n", recorder.samples().size(), recorder.arrivals());
@@ -227,14 +248,13 @@ int record(const QString &source)
 /// of the sound server meanwhile; fails when a play() hangs.
 int keepPlaying(double seconds)
 {
-    const double constructionStart = steadySeconds();
-    AudioClipPlayer player;
-    std::printf("AudioClipPlayer constructed in %.1f ms\n", (steadySeconds() - constructionStart) * 1000.0);
+    std::optional<AudioClipPlayer> player;
+    measureStart(player);
     const double end = steadySeconds() + seconds;
     double slowest = 0.0;
     for (int turn = 0; steadySeconds() < end; ++turn) {
         const double start = steadySeconds();
-        player.play(clipNames[turn % std::size(clipNames)]);
+        player->play(clipNames[turn % std::size(clipNames)]);
         slowest = std::max(slowest, steadySeconds() - start);
         if (turn == 0)
             std::printf("playing\n");

@@ -59,12 +59,12 @@ record)
     pacat --playback --raw --format=s16le --rate=44100 --channels=1 --latency-msec=20 \
         --device=skerrow </dev/zero &
     silence_pid=$!
-    "$driver" record skerrow.monitor
+    timeout 120 "$driver" record skerrow.monitor
     ;;
 silent)
     mkdir -m 700 "$work/empty"
     export PULSE_SERVER=unix:$work/empty/native XDG_RUNTIME_DIR=$work/empty
-    "$driver" keep-playing 1 2>"$work/warnings"
+    timeout 60 "$driver" keep-playing 1 2>"$work/warnings"
     echo "Warnings:"
     cat "$work/warnings"
     lines=$(wc -l <"$work/warnings")
@@ -75,7 +75,7 @@ silent)
     ;;
 lost)
     start_server
-    "$driver" keep-playing 2 >"$work/output" &
+    timeout 60 "$driver" keep-playing 2 >"$work/output" &
     driver_pid=$!
     for _ in $(seq 100); do
         grep -q '^playing' "$work/output" && break
