@@ -1,5 +1,8 @@
 // Writes the game's four sound clips, HIT1.wav, HIT2.wav, MISS1.wav and
-// MISS2.wav, into the folder given on the command line.
+// MISS2.wav, into the folder given on the command line. The game embeds the
+// copies in resources/sounds; after changing a sound, run
+// `makeclips resources/sounds` from the top folder and commit them (a test
+// holds them to this program's output).
 //
 // The output is byte-identical on every machine: the noise comes from our own
 // seeded generator, and the synthesis uses only + - * / and floor, which IEEE
