@@ -1,5 +1,8 @@
 #include "DrawGrid.h"
 
+#include "DrawGridAccessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -22,6 +25,11 @@ int stepToward(int from, int to)
 DrawGrid::DrawGrid(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessibleAsTable = [] {
+        QAccessible::installFactory(&DrawGridAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsTable);
     // Pointer moves without a button reach the widget only with tracking on.
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -70,11 +78,32 @@ void DrawGrid::setSelection(QPoint cell)
 {
     if (cell != NoCell)
         cell = {std::min(cell.x(), m_columnCount - 1), std::min(cell.y(), m_rowCount - 1)};
-    if (cell == m_selection)
-        return;
+    if (cell != m_selection)
+        moveSelection(cell);
+}
+
+// Repaints the old and the new selected cell, and tells assistive technology
+// that the focus moved with the selection.
+void DrawGrid::moveSelection(QPoint cell)
+{
     updateCell(m_selection);
     m_selection = cell;
     updateCell(m_selection);
+    announceFocusedCell();
+}
+
+void DrawGrid::announceFocusedCell()
+{
+    if (!hasFocus() || !isCell(m_selection) || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(m_selection.y() * m_columnCount + m_selection.x());
+    QAccessible::updateAccessibility(&event);
+}
+
+QString DrawGrid::cellDescription(QPoint cell) const
+{
+    return m_cellDescriber ? m_cellDescriber(cell.x(), cell.y()) : QString();
 }
 
 QRect DrawGrid::cellRect(int column, int row) const
@@ -119,9 +148,7 @@ void DrawGrid::paintEvent(QPaintEvent *event)
 void DrawGrid::chooseCell(QPoint cell)
 {
     emit selectCell(cell.x(), cell.y());
-    updateCell(m_selection);
-    m_selection = cell;
-    updateCell(m_selection);
+    moveSelection(cell);
 }
 
 void DrawGrid::mousePressEvent(QMouseEvent *event)
@@ -223,6 +250,12 @@ void DrawGrid::keyPressEvent(QKeyEvent *event)
         return QWidget::keyPressEvent(event);
     if (isCell(target) && target != m_selection)
         chooseCell(target);
+}
+
+void DrawGrid::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    announceFocusedCell();
 }
 
 void DrawGrid::enterEvent(QEnterEvent *event)

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class QPainter;
 
 /// A grid of equally sized cells whose owner paints every cell itself.
@@ -46,11 +48,18 @@ public:
 
     /// The cell's rectangle in widget pixels; empty for a cell of no size.
     QRect cellRect(int column, int row) const;
+    /// Whether the cell lies within the present counts.
+    bool isCell(QPoint cell) const;
     /// The cell under a widget point, or NoCell beyond the cells.
     QPoint mouseCoord(QPoint point) const;
 
     /// Has just this cell repainted soon; a cell beyond the counts paints nothing.
     void updateCell(QPoint cell);
+
+    /// Tells assistive technology what a cell shows, as the player sees it.
+    using CellDescriber = std::function<QString(int column, int row)>;
+    void setCellDescriber(CellDescriber describer) { m_cellDescriber = std::move(describer); }
+    QString cellDescription(QPoint cell) const;
 
 signals:
     /// Paint the cell into rect; the painter is the grid's, during its paint.
@@ -68,12 +77,14 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
-    bool isCell(QPoint cell) const;
     void chooseCell(QPoint cell);
+    void moveSelection(QPoint cell);
+    void announceFocusedCell();
     void stepTowardPointer();
     QPoint navigationTarget(const QKeyEvent &event) const;
 
@@ -85,4 +96,5 @@ private:
     bool m_dragging = false;
     QPoint m_dragPointer;
     QTimer m_dragStepTimer;
+    CellDescriber m_cellDescriber;
 };

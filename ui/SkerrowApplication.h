@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <exception>
+
 /// The application object. An exception that escapes an event handler is
 /// reported to the player and the event loop goes on.
 class SkerrowApplication : public QApplication

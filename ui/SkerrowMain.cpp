@@ -2,6 +2,7 @@
 
 #include "ClipPlayer.h"
 #include "SkerrowApplication.h"
+#include "SkerrowIcon.h"
 #include "model/Random.h"
 #include "ui_SkerrowMain.h"
 
@@ -62,6 +63,7 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, QWidget *parent)
     , clipPlayer(clipPlayer)
 {
     ui->setupUi(this);
+    setWindowIcon(skerrowIcon());
     setFont(sansSerif(FormFontPixels));
     for (QLabel *label : ui->pnlWaterBottom->findChildren<QLabel *>())
         label->setFont(sansSerif(ReadOutFontPixels));
@@ -80,6 +82,8 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, QWidget *parent)
     connect(ui->gridPier, &DrawGrid::mouseMoved, this, &TfrmMain::gridPierMouseMove);
     connect(ui->gridPier, &DrawGrid::mouseEntered, this, &TfrmMain::gridPierMouseEnter);
     connect(ui->gridPier, &DrawGrid::mouseLeft, this, &TfrmMain::gridPierMouseLeave);
+    ui->gridPier->setCellDescriber(
+        [this](int column, int row) { return describeCell(column, row); });
     ui->shtPier->installEventFilter(this);
     // The hot key is caught on the native window, which sees each key press
     // exactly once, whichever control has the focus.
@@ -238,23 +242,45 @@ void TfrmMain::gridPierDrawCell(QPainter &painter, int ACol, int ARow, const QRe
     const QRect outline = Rect.adjusted(-1, -1, 0, 0);
     const int border = isFramed(ACol, ARow) ? 4 : 1;
 
-    const CellState v = game.DisplayBoard()[ARow][ACol];
-    TColor fill = BoatColor;
-    if (v == OpenWater)
-        fill = WaterColor;
-    else if (v > HitMark)
-        fill = HitColor;
-    else if (v < 0)
-        fill = MissColor;
-
     painter.fillRect(outline, Qt::black);
-    painter.fillRect(outline.adjusted(border, border, -border, -border), toQColor(fill));
+    painter.fillRect(outline.adjusted(border, border, -border, -border),
+                     toQColor(cellColor(ACol, ARow)));
+}
+
+TColor TfrmMain::cellColor(int column, int row) const
+{
+    const CellState v = game.DisplayBoard()[row][column];
+    if (v == OpenWater)
+        return WaterColor;
+    if (v > HitMark)
+        return HitColor;
+    if (v < 0)
+        return MissColor;
+    return BoatColor;
+}
+
+// What a cell shows, in words: a boat is told only while it can be seen.
+QString TfrmMain::describeCell(int column, int row) const
+{
+    switch (cellColor(column, row)) {
+    case HitColor:
+        return QStringLiteral("hit");
+    case MissColor:
+        return QStringLiteral("miss");
+    case CheatBoatColor:
+        return QStringLiteral("boat");
+    default:
+        return QStringLiteral("water");
+    }
 }
 
 void TfrmMain::gridPierSelectCell(int ACol, int ARow)
 {
     if (!game.HasOcean() || game.GameOver())
         return;
+    // The frame moves to the selected cell: the cell it leaves, which may be
+    // under the pointer rather than the old selection, must lose it.
+    ui->gridPier->updateCell(QPoint(currentColumn, currentRow));
     currentRow = ARow;
     currentColumn = ACol;
     ShootCurrentCell();

@@ -66,6 +66,8 @@ private:
     void gridPierMouseLeave();
     void RedrawPointerCells();
     bool isFramed(int column, int row) const;
+    TColor cellColor(int column, int row) const;
+    QString describeCell(int column, int row) const;
     void chkCheatsClick();
     void SetBoatColor(bool reveal);
     void FormKeyDown(const QKeyEvent &event);

@@ -65,6 +65,10 @@ void MainWindowTest::startState()
     const QPoint screenCentre = f.window.screen()->availableGeometry().center();
     QVERIFY((f.window.geometry().center() - screenCentre).manhattanLength() <= 4);
 
+    // The ship on the waves, for the window and the application.
+    QVERIFY(!f.window.windowIcon().isNull());
+    QCOMPARE(QApplication::windowIcon().availableSizes(), f.window.windowIcon().availableSizes());
+
     // The first game: 10 rows, 10 columns, 5 boats, nothing shot yet.
     QCOMPARE(f.spin("spnRows")->value(), 10);
     QCOMPARE(f.spin("spnColumns")->value(), 10);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QIcon>
+
+/// The application's icon, built from the PNGs embedded at every rendered size
+/// (16 to 256 pixels), for the window and the application.
+QIcon skerrowIcon();

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks what lands there: exactly
+# the expected files, icons of the size their folder names, and a desktop
+# entry and metainfo that the freedesktop.org tools accept and that name the
+# installed program and icon.
+# Usage: install_test.sh <cmake> <build-dir> <scratch-dir> <expected-files>
+set -euo pipefail
+cmake=$1 build=$2 root=$3/root expected=$4
+prefix=$root/usr
+app=org.orlet.Skerrow
+desktop_entry=$prefix/share/applications/$app.desktop
+metainfo=$prefix/share/metainfo/$app.metainfo.xml
+
+rm -rf "$root"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+status=0
+fail() { echo "FAIL: $*" >&2; status=1; }
+
+installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+diff -u "$expected" - <<<"$installed" || fail "the installed files differ from $expected"
+
+for png in "$prefix"/share/icons/hicolor/*x*/apps/*.png; do
+    size=$(basename "$(dirname "$(dirname "$png")")")
+    [[ $(file -b "$png") == "PNG image data, ${size/x/ x },"* ]] \
+        || fail "${png#"$prefix"/} is not ${size}: $(file -b "$png")"
+done
+
+report=$(desktop-file-validate "$desktop_entry" 2>&1) && [ -z "$report" ] \
+    || fail "desktop-file-validate: $report"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+# Also checks that the metainfo's launchable names an installed desktop entry.
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+
+entry_key() { sed -n "s/^$1=//p" "$desktop_entry"; }
+[ -x "$prefix/bin/$(entry_key Exec)" ] || fail "Exec=$(entry_key Exec) is not an installed program"
+[ -e "$prefix/share/icons/hicolor/scalable/apps/$(entry_key Icon).svg" ] \
+    || fail "Icon=$(entry_key Icon) is not an installed icon"
+binary=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo")
+[ -x "$prefix/bin/$binary" ] || fail "the metainfo provides '$binary', which is not installed"
+
+exit $status

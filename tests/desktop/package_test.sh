@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build into a scratch folder and checks its
+# metadata and contents: the expected files under /usr, a stripped program with
+# no library search path of its own, and a Depends field that names the package
+# of every shared library the program loads.
+# Usage: package_test.sh <cpack> <build-dir> <scratch-dir> <expected-files> <version>
+set -euo pipefail
+cpack=$1 build=$2 scratch=$3 expected=$4 version=$5
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+"$cpack" --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 \
+    || { cat "$scratch/cpack.log" >&2; exit 1; }
+deb=$scratch/skerrow_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { echo "FAIL: no $deb" >&2; ls "$scratch" >&2; exit 1; }
+
+status=0
+fail() { echo "FAIL: $*" >&2; status=1; }
+
+field() { dpkg-deb --field "$deb" "$1"; }
+expect_field() {
+    [ "$(field "$1")" = "$2" ] || fail "$1 is '$(field "$1")', expected '$2'"
+}
+expect_field Package skerrow
+expect_field Version "$version"
+expect_field Architecture "$(dpkg --print-architecture)"
+expect_field Section games
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+
+# Listings are read whole before they are searched: grep -q stopping early
+# would break the pipe of the command that writes them.
+contents=$(dpkg-deb --contents "$deb")
+files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$contents" | sed 's|^\./usr/||' | LC_ALL=C sort)
+diff -u "$expected" - <<<"$files" || fail "the packaged files differ from $expected"
+grep -q '^-rwxr-xr-x root/root .* \./usr/bin/skerrow$' <<<"$contents" \
+    || fail "/usr/bin/skerrow is not an executable owned by root"
+
+dpkg-deb --extract "$deb" "$scratch/root"
+program=$scratch/root/usr/bin/skerrow
+dynamic=$(readelf -d "$program")
+[[ $(file -b "$program") == *", stripped"* ]] || fail "the program is not stripped"
+! grep -q 'RPATH\|RUNPATH' <<<"$dynamic" || fail "the program has a library search path"
+
+# Depends must be worked out from the program, as dpkg-shlibdeps does: every
+# library it needs comes from a package the field names, libc6 with a version.
+depends=", $(field Depends),"
+[[ $depends == *", libc6 (>= "* ]] || fail "Depends '$(field Depends)' has no versioned libc6"
+libraries=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+mapfile -t patterns < <(sed "s|^|*/$multiarch/|" <<<"$libraries")
+owners=$(dpkg -S "${patterns[@]}" 2>&1) || true
+for library in $libraries; do
+    package=$(sed -n "s|^\([^:]*\):.*/$library\$|\1|p" <<<"$owners" | sed -n 1p)
+    [ -n "$package" ] || { fail "no installed package has $library"; continue; }
+    [[ $depends == *", $package ("* || $depends == *", $package,"* ]] \
+        || fail "Depends '$(field Depends)' lacks $package, which has $library"
+done
+
+exit $status

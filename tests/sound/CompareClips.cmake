@@ -1,0 +1,15 @@
+# Runs makeclips into OUTPUT and checks every clip against the COMMITTED one.
+file(REMOVE_RECURSE ${OUTPUT})
+file(MAKE_DIRECTORY ${OUTPUT})
+execute_process(COMMAND ${MAKECLIPS} ${OUTPUT} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "makeclips failed: ${result}")
+endif()
+foreach(clip HIT1 HIT2 MISS1 MISS2)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT}/${clip}.wav ${COMMITTED}/${clip}.wav
+        RESULT_VARIABLE different)
+    if(different)
+        message(FATAL_ERROR "${clip}.wav differs from the committed resources/sounds/${clip}.wav")
+    endif()
+    message(STATUS "${clip}.wav is as committed")
+endforeach()

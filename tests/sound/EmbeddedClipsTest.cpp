@@ -1,0 +1,100 @@
+// The four clips as embedded in skerrow_sound, read byte by byte.
+
+#include "WaveClip.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+struct ClipLayout {
+    const char *name;
+    quint32 sampleRate;
+    quint16 bitsPerSample;
+    quint32 dataBytes;
+    bool hasFact;
+};
+
+const ClipLayout layouts[] = {
+    {"HIT1", 8000, 16, 12006, false},
+    {"HIT2", 10417, 8, 8448, true},
+    {"MISS1", 11025, 8, 12210, false},
+    {"MISS2", 22050, 8, 24296, false},
+};
+
+QByteArray embedded(const char *name)
+{
+    QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+quint32 u32(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
+quint16 u16(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
+
+class EmbeddedClip : public testing::TestWithParam<ClipLayout>
+{
+};
+
+TEST_P(EmbeddedClip, HasExactlyTheRiffLayoutOfItsTable)
+{
+    const ClipLayout &layout = GetParam();
+    const QByteArray file = embedded(layout.name);
+    const qsizetype dataHeader = layout.hasFact ? 48 : 36;
+    ASSERT_EQ(file.size(), dataHeader + 8 + layout.dataBytes);
+
+    EXPECT_EQ(file.left(4), "RIFF");
+    EXPECT_EQ(u32(file, 4), file.size() - 8);
+    EXPECT_EQ(file.mid(8, 4), "WAVE");
+
+    EXPECT_EQ(file.mid(12, 4), "fmt ");
+    EXPECT_EQ(u32(file, 16), 16u);
+    EXPECT_EQ(u16(file, 20), 1u) << "PCM";
+    EXPECT_EQ(u16(file, 22), 1u) << "channels";
+    EXPECT_EQ(u32(file, 24), layout.sampleRate);
+    const quint16 blockAlign = layout.bitsPerSample / 8;
+    EXPECT_EQ(u32(file, 28), layout.sampleRate * blockAlign) << "byte rate";
+    EXPECT_EQ(u16(file, 32), blockAlign);
+    EXPECT_EQ(u16(file, 34), layout.bitsPerSample);
+
+    if (layout.hasFact) {
+        EXPECT_EQ(file.mid(36, 4), "fact");
+        EXPECT_EQ(u32(file, 40), 4u);
+        EXPECT_EQ(u32(file, 44), layout.dataBytes / blockAlign) << "samples";
+    }
+    EXPECT_EQ(file.mid(dataHeader, 4), "data");
+    EXPECT_EQ(u32(file, dataHeader + 4), layout.dataBytes);
+}
+
+TEST_P(EmbeddedClip, ReadsAsPlayableSoundThatNeverClips)
+{
+    const ClipLayout &layout = GetParam();
+    const std::optional<WaveClip> clip = WaveClip::fromWave(embedded(layout.name));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->format().sampleRate(), int(layout.sampleRate));
+    EXPECT_EQ(clip->format().channelCount(), 1);
+    EXPECT_EQ(clip->format().sampleFormat(),
+              layout.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    const QByteArray pcm = clip->pcm();
+    ASSERT_EQ(pcm.size(), qsizetype(layout.dataBytes));
+
+    // Samples at the rails would mean the sound was clipped; the last one is
+    // silence after the fade-out.
+    int peak = 0;
+    int last = 0;
+    for (qsizetype at = 0; at < pcm.size(); at += layout.bitsPerSample / 8) {
+        last = layout.bitsPerSample == 8 ? static_cast<unsigned char>(pcm[at]) - 128
+                                         : qFromLittleEndian<qint16>(pcm.constData() + at);
+        peak = std::max(peak, std::abs(last));
+    }
+    const int rail = layout.bitsPerSample == 8 ? 128 : 32768;
+    EXPECT_LT(peak, rail - 1);
+    EXPECT_GT(peak, rail / 2) << "the clip is loud enough";
+    EXPECT_EQ(last, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, EmbeddedClip, testing::ValuesIn(layouts),
+                         [](const testing::TestParamInfo<ClipLayout> &info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <chrono>
+
+/// Seconds on the steady clock, the clock that both the requests and the
+/// recording are dated by.
+inline double steadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}

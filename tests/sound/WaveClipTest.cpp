@@ -1,0 +1,135 @@
+// Reading clips from RIFF WAVE bytes, well-formed and not.
+
+#include "WaveClip.h"
+
+#include <gtest/gtest.h>
+
+#include <QtEndian>
+
+#include <functional>
+
+namespace {
+
+void putU32(QByteArray &bytes, quint32 value)
+{
+    char raw[4];
+    qToLittleEndian(value, raw);
+    bytes.append(raw, 4);
+}
+
+void putU16(QByteArray &bytes, quint16 value)
+{
+    char raw[2];
+    qToLittleEndian(value, raw);
+    bytes.append(raw, 2);
+}
+
+QByteArray chunk(const char *id, const QByteArray &body)
+{
+    QByteArray bytes(id, 4);
+    putU32(bytes, quint32(body.size()));
+    bytes += body;
+    if (body.size() % 2)
+        bytes += '\0';
+    return bytes;
+}
+
+QByteArray fmtBody(quint16 tag, quint16 channels, quint32 rate, quint16 bits)
+{
+    const quint16 blockAlign = quint16(channels * bits / 8);
+    QByteArray body;
+    putU16(body, tag);
+    putU16(body, channels);
+    putU32(body, rate);
+    putU32(body, rate * blockAlign);
+    putU16(body, blockAlign);
+    putU16(body, bits);
+    return body;
+}
+
+QByteArray riff(const QByteArray &chunks)
+{
+    QByteArray bytes("RIFF");
+    putU32(bytes, quint32(4 + chunks.size()));
+    return bytes + "WAVE" + chunks;
+}
+
+const QByteArray eightBitSound("\x80\x90\xa0\x90\x80\x70\x60", 7);
+const QByteArray eightBitWave = riff(chunk("fmt ", fmtBody(1, 1, 11025, 8)) + chunk("data", eightBitSound));
+
+/// eightBitWave with the 32-bit value at `at` replaced.
+QByteArray withU32(qsizetype at, quint32 value)
+{
+    QByteArray bytes = eightBitWave;
+    qToLittleEndian(value, bytes.data() + at);
+    return bytes;
+}
+
+TEST(WaveClip, ReadsEightBitUnsignedMono)
+{
+    const std::optional<WaveClip> clip = WaveClip::fromWave(eightBitWave);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->format().sampleRate(), 11025);
+    EXPECT_EQ(clip->format().channelCount(), 1);
+    EXPECT_EQ(clip->format().sampleFormat(), QAudioFormat::UInt8);
+    EXPECT_EQ(clip->pcm(), eightBitSound); // odd size: the pad byte is not sound
+}
+
+TEST(WaveClip, ReadsSixteenBitSignedMonoAfterChunksItDoesNotKnow)
+{
+    QByteArray fact;
+    putU32(fact, 2);
+    const QByteArray sound("\x01\x00\xff\x7f", 4);
+    const QByteArray bytes = riff(chunk("LIST", "odd") + chunk("fmt ", fmtBody(1, 1, 8000, 16)) + chunk("fact", fact)
+                                  + chunk("data", sound) + chunk("junk", "trailing"));
+    const std::optional<WaveClip> clip = WaveClip::fromWave(bytes);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->format().sampleRate(), 8000);
+    EXPECT_EQ(clip->format().sampleFormat(), QAudioFormat::Int16);
+    EXPECT_EQ(clip->pcm(), sound);
+}
+
+struct Malformed {
+    const char *name;
+    std::function<QByteArray()> bytes;
+};
+
+class MalformedWave : public testing::TestWithParam<Malformed>
+{
+};
+
+TEST_P(MalformedWave, GivesNoClip)
+{
+    EXPECT_FALSE(WaveClip::fromWave(GetParam().bytes()));
+}
+
+const Malformed malformed[] = {
+    {"Empty", [] { return QByteArray(); }},
+    {"NotRiff", [] { return QByteArray("RIFX") + eightBitWave.mid(4); }},
+    {"NotWave", [] { return eightBitWave.left(8) + "AVI " + eightBitWave.mid(12); }},
+    {"CutInsideRiffHeader", [] { return eightBitWave.left(10); }},
+    {"CutInsideFmtChunk", [] { return eightBitWave.left(24); }},
+    {"CutInsideData", [] { return eightBitWave.left(eightBitWave.size() - 4); }},
+    {"RiffSizeBeyondTheFile", [] { return withU32(4, quint32(eightBitWave.size())); }},
+    {"RiffSizeAtMaximum", [] { return withU32(4, 0xffffffffu); }},
+    {"FmtSizeBeyondTheFile", [] { return withU32(16, 1000); }},
+    {"FmtSizeAtMaximum", [] { return withU32(16, 0xffffffffu); }},
+    {"FmtTooShort", [] { return riff(chunk("fmt ", fmtBody(1, 1, 11025, 8).left(14)) + chunk("data", "ab")); }},
+    {"DataSizeBeyondTheFile", [] { return withU32(40, 9); }},
+    {"DataSizeAtMaximum", [] { return withU32(40, 0xfffffff0u); }},
+    {"NoFmtChunk", [] { return riff(chunk("data", eightBitSound)); }},
+    {"NoDataChunk", [] { return riff(chunk("fmt ", fmtBody(1, 1, 11025, 8))); }},
+    {"EmptyData", [] { return riff(chunk("fmt ", fmtBody(1, 1, 11025, 8)) + chunk("data", "")); }},
+    {"HalfASixteenBitSample", [] { return riff(chunk("fmt ", fmtBody(1, 1, 8000, 16)) + chunk("data", "abc")); }},
+    {"Stereo", [] { return riff(chunk("fmt ", fmtBody(1, 2, 11025, 8)) + chunk("data", "ab")); }},
+    {"TwentyFourBits", [] { return riff(chunk("fmt ", fmtBody(1, 1, 11025, 24)) + chunk("data", "abc")); }},
+    {"FloatSamples", [] { return riff(chunk("fmt ", fmtBody(3, 1, 11025, 32)) + chunk("data", "abcd")); }},
+    {"ZeroRate", [] { return riff(chunk("fmt ", fmtBody(1, 1, 0, 8)) + chunk("data", "ab")); }},
+    {"WrongBlockAlign", [] { return withU32(32, 0x00080002u); }},
+    {"WrongByteRate", [] { return withU32(28, 11024); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(WaveClip, MalformedWave, testing::ValuesIn(malformed),
+                         [](const testing::TestParamInfo<Malformed> &info) { return info.param.name; });
+
+} // namespace

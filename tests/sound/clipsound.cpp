@@ -1,0 +1,284 @@
+// Plays the embedded clips through the real AudioClipPlayer and checks what
+// comes out, with the help of clipsound.sh, which sets up the sound server.
+//
+//   clipsound record SOURCE   records SOURCE (the monitor of the sink the player
+//                             plays into) while playing scenes, and checks that
+//                             every clip starts promptly, arrives whole, and
+//                             that a new clip cuts the one still playing
+//   clipsound keep-playing SECONDS
+//                             plays the clips in turn for SECONDS and checks
+//                             that no play() hangs, with or without a server
+//
+// A clip is found in the recording by correlating its first 150 ms with it:
+// that gives the sample where the clip begins, to a fraction of a ms, even
+// under another sound. Its audible length runs from there to the end of the
+// last 5 ms window whose peak reaches -30 dBFS. A cut clip is fitted, next to
+// the clip that cut it, to the recording just before and just after the cut.
+//
+// Prints one line per measurement and exits 0 when every check passes.
+
+#include "AudioClipPlayer.h"
+#include "MonitorRecorder.h"
+#include "SoundMatching.h"
+#include "SteadyClock.h"
+#include "WaveClip.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char *const clipNames[] = {"HIT1", "HIT2", "MISS1", "MISS2"};
+
+constexpr double longestOnset = 0.060;    // a clip must start this soon after play()
+constexpr double lengthTolerance = 0.030; // a clip's audible length against its playing time
+constexpr double searchSpan = 0.300;      // where to look for a clip after it was asked for
+// The recording is dated to within a few ms only: the server renders its
+// output in blocks, and a block's samples are all dated as its last one.
+constexpr double earliestOnset = 0.020;
+constexpr double matchLength = 0.150;     // how much of a clip's start identifies it
+constexpr double pauseBetweenScenes = 0.5;
+constexpr double longestPlayCall = 0.25;  // longer means play() hung
+
+struct Request {
+    const char *clip;
+    double delay; // seconds after the scene starts
+};
+using Scene = std::vector<Request>;
+
+const Scene scenes[] = {
+    {{"HIT1", 0.0}},
+    {{"HIT2", 0.0}},
+    {{"MISS1", 0.0}},
+    {{"MISS2", 0.0}},
+    {{"MISS1", 0.0}, {"HIT1", 0.2}}, // a new clip cuts the old one
+    {{"HIT2", 0.0}, {"HIT2", 0.3}},  // the same clip starts over
+};
+
+struct ClipData {
+    Signal samples; // at the recording's rate
+    double playingTime = 0.0;
+};
+
+std::map<std::string, ClipData> loadClips()
+{
+    std::map<std::string, ClipData> clips;
+    for (const char *name : clipNames) {
+        QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        if (const std::optional<WaveClip> clip = WaveClip::fromWave(file.readAll())) {
+            const double playingTime =
+                double(clip->pcm().size()) / clip->format().bytesPerFrame() / clip->format().sampleRate();
+            clips[name] = {resampledClip(*clip, MonitorRecorder::sampleRate), playingTime};
+        }
+    }
+    return clips;
+}
+
+/// Runs the event loop until `seconds` on the steady clock.
+void waitUntil(double seconds)
+{
+    const double left = seconds - steadySeconds();
+    if (left <= 0.0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(int(std::ceil(left * 1000.0)), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+class Checker
+{
+public:
+    bool failed = false;
+
+    void check(bool ok, const char *what)
+    {
+        if (!ok) {
+            std::printf("  FAILED: %s\n", what);
+            failed = true;
+        }
+    }
+};
+
+struct Played {
+    const char *clip;
+    double requestedAt;
+    double returnedAt;
+};
+
+/// Plays each scene, then a pause; returns every request with its time.
+std::vector<std::vector<Played>> playScenes(ClipPlayer &player, const std::map<std::string, ClipData> &clips)
+{
+    std::vector<std::vector<Played>> played;
+    for (const Scene &scene : scenes) {
+        const double start = steadySeconds();
+        std::vector<Played> requests;
+        for (const Request &request : scene) {
+            waitUntil(start + request.delay);
+            const double requestedAt = steadySeconds();
+            player.play(request.clip);
+            requests.push_back({request.clip, requestedAt, steadySeconds()});
+        }
+        waitUntil(requests.back().requestedAt + clips.at(scene.back().clip).playingTime + pauseBetweenScenes);
+        played.push_back(requests);
+    }
+    return played;
+}
+
+/// Checks one scene of the recording, which ends at sample `sceneEnd`.
+void checkScene(const std::vector<Played> &requests, const MonitorRecorder &recorder,
+                const std::map<std::string, ClipData> &clips, std::size_t sceneEnd, Checker &checker)
+{
+    const Signal &recording = recorder.samples();
+    const auto rate = double(MonitorRecorder::sampleRate);
+    std::vector<ClipMatch> matches;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const Signal &clip = clips.at(requests[i].clip).samples;
+        const double asked = recorder.sampleAtTime(requests[i].requestedAt);
+        // Search until the next request: the same clip may come again then.
+        const double searchEnd = i + 1 < requests.size()
+            ? recorder.sampleAtTime(requests[i + 1].requestedAt) - earliestOnset * rate
+            : asked + searchSpan * rate;
+        const ClipMatch match = findClip(recording, clip, std::size_t(matchLength * rate),
+                                         std::size_t(std::max(0.0, asked - earliestOnset * rate)),
+                                         std::size_t(std::min(searchEnd, asked + searchSpan * rate)));
+        const double onset = (double(match.at) - asked) / rate;
+        std::printf("  %-5s found with correlation %.2f, starts %5.1f ms after play(), which took %.1f ms\n",
+                    requests[i].clip, match.correlation, onset * 1000.0,
+                    (requests[i].returnedAt - requests[i].requestedAt) * 1000.0);
+        checker.check(match.correlation >= 0.5, "the clip is in the recording");
+        checker.check(onset < longestOnset, "the clip starts promptly");
+        matches.push_back(match);
+    }
+    for (std::size_t i = 0; i + 1 < requests.size(); ++i) {
+        // The cut clip, just before and just after the next one started.
+        const Signal &cut = clips.at(requests[i].clip).samples;
+        const Signal &next = clips.at(requests[i + 1].clip).samples;
+        const std::size_t cutAt = matches[i + 1].at - matches[i].at;
+        const auto span = std::size_t(0.1 * rate);
+        const auto margin = std::size_t(0.003 * rate);
+        const double before =
+            presence(recording, matches[i + 1].at - span - margin, span, {cut, cutAt - span - margin});
+        const double after =
+            presence(recording, matches[i + 1].at + margin, span, {cut, cutAt + margin}, ClipPart{next, margin});
+        std::printf("  %-5s present at %.2f of its level before the cut, %.2f after\n", requests[i].clip, before,
+                    after);
+        checker.check(before > 0.7 && std::fabs(after) < 0.3, "the next clip cuts this one at once");
+    }
+    const Played &last = requests.back();
+    const std::size_t onset = matches.back().at;
+    const double audible = double(audibleEnd(recording, onset, sceneEnd, MonitorRecorder::sampleRate) - onset) / rate;
+    const double playingTime = clips.at(last.clip).playingTime;
+    std::printf("  %-5s audible for %.1f ms of its %.1f ms\n", last.clip, audible * 1000.0, playingTime * 1000.0);
+    checker.check(std::fabs(audible - playingTime) <= lengthTolerance, "the last clip plays whole");
+}
+
+/// The audible length of every clip as stored: it is what the recording is held to.
+void checkClipsAsStored(const std::map<std::string, ClipData> &clips, Checker &checker)
+{
+    for (const auto &[name, clip] : clips) {
+        const double audible =
+            double(audibleEnd(clip.samples, 0, clip.samples.size(), MonitorRecorder::sampleRate))
+            / MonitorRecorder::sampleRate;
+        std::printf("%-5s as stored: audible for %.1f ms of its %.1f ms\n", name.c_str(), audible * 1000.0,
+                    clip.playingTime * 1000.0);
+        checker.check(std::fabs(audible - clip.playingTime) <= 0.015, "the stored clip sounds to its end");
+    }
+}
+
+/// Constructs the player, and runs what it left for the event loop's first turn.
+void measureStart(std::optional<AudioClipPlayer> &player)
+{
+    const double start = steadySeconds();
+    player.emplace();
+    const double constructed = steadySeconds();
+    QCoreApplication::processEvents();
+    std::printf("AudioClipPlayer constructed in %.1f ms; its first event loop turn (connecting to the sound "
+                "server) took %.1f ms\n",
+                (constructed - start) * 1000.0, (steadySeconds() - constructed) * 1000.0);
+}
+
+int record(const QString &source)
+{
+    Checker checker;
+    const std::map<std::string, ClipData> clips = loadClips();
+    checker.check(clips.size() == std::size(clipNames), "all clips are embedded and readable");
+    if (checker.failed)
+        return 1;
+    checkClipsAsStored(clips, checker);
+
+    MonitorRecorder recorder(source);
+    if (!recorder.start()) {
+        std::printf("FAILED: parec does not start\n");
+        return 1;
+    }
+    // A server that has just started may take a while to hand data over.
+    const double giveUpAt = steadySeconds() + 10.0;
+    while (recorder.samples().size() < MonitorRecorder::sampleRate / 2 && steadySeconds() < giveUpAt)
+        waitUntil(steadySeconds() + 0.05);
+    std::optional<AudioClipPlayer> player;
+    measureStart(player);
+    waitUntil(steadySeconds() + 0.2); // nobody shoots within the window's first moments
+    const double recordingStart = steadySeconds();
+    const std::vector<std::vector<Played>> played = playScenes(*player, clips);
+    const double recordingSpan = steadySeconds() - recordingStart;
+    recorder.stop();
+    std::printf("Recorded %zu samples in %d arrivals\n", recorder.samples().size(), recorder.arrivals());
+
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        std::printf("Scene %zu:\n", i + 1);
+        const double sceneEnd =
+            i + 1 < played.size() ? played[i + 1].front().requestedAt - earliestOnset : recordingStart + recordingSpan;
+        checkScene(played[i], recorder, clips, std::size_t(recorder.sampleAtTime(sceneEnd)), checker);
+    }
+    std::printf(checker.failed ? "Some checks FAILED\n" : "All checks passed\n");
+    return checker.failed ? 1 : 0;
+}
+
+/// Plays the clips in turn, one every 100 ms, for `seconds`, whatever becomes
+/// of the sound server meanwhile; fails when a play() hangs.
+int keepPlaying(double seconds)
+{
+    std::optional<AudioClipPlayer> player;
+    measureStart(player);
+    const double end = steadySeconds() + seconds;
+    double slowest = 0.0;
+    for (int turn = 0; steadySeconds() < end; ++turn) {
+        const double start = steadySeconds();
+        player->play(clipNames[turn % std::size(clipNames)]);
+        slowest = std::max(slowest, steadySeconds() - start);
+        if (turn == 0)
+            std::printf("playing\n");
+        waitUntil(start + 0.1);
+    }
+    std::printf("The slowest play() took %.2f ms\n", slowest * 1000.0);
+    if (slowest > longestPlayCall) {
+        std::printf("FAILED: play() hung\n");
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("record"))
+        return record(arguments[2]);
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("keep-playing"))
+        return keepPlaying(arguments[2].toDouble());
+    std::fprintf(stderr, "usage: clipsound record SOURCE | clipsound keep-playing SECONDS\n");
+    return 2;
+}

@@ -1,0 +1,679 @@
+// The board grid on the real window: its pixels, the frame that follows the
+// pointer, what a pointer move repaints, shooting by mouse and keyboard, and
+// the Cheats hot key.
+#include "SkerrowApplication.h"
+#include "WindowFixture.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QWindow>
+
+#include <algorithm>
+
+using Orlet::Skerrow::CellState;
+
+namespace {
+
+const QColor Black(0, 0, 0);
+const QColor Aqua(0, 255, 255);
+const QColor Yellow(255, 255, 0);
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor SkyBlue(166, 202, 240);
+
+// 10 x 10 cells of 30 x 20 pixels, with a 5-pixel strip beyond the last
+// column and the last row.
+const QSize GridSize(305, 205);
+
+// Generous: the offscreen platform may be slow on a busy machine.
+constexpr int PatientMilliseconds = 5000;
+
+enum class Kind { Water, UnhitBoat, Hit, Miss };
+
+bool isKind(Kind kind, CellState v)
+{
+    switch (kind) {
+    case Kind::Water:
+        return v == 0;
+    case Kind::UnhitBoat:
+        return v > 0 && v <= 100;
+    case Kind::Hit:
+        return v > 100;
+    case Kind::Miss:
+        return v < 0;
+    }
+    return false;
+}
+
+bool isShot(CellState v)
+{
+    return v < 0 || v > 100;
+}
+
+/// Records the cells the grid paints, in order.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(DrawGrid *grid)
+    {
+        connect(grid, &DrawGrid::drawCell, this,
+                [this](QPainter &, int column, int row, const QRect &) { cells.append({column, row}); });
+    }
+
+    QList<QPoint> sorted() const
+    {
+        QList<QPoint> result = cells;
+        std::sort(result.begin(), result.end(),
+                  [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+        return result;
+    }
+
+    QList<QPoint> cells;
+};
+
+/// Counts the key presses a widget receives with one key.
+class KeyPressCounter : public QObject
+{
+public:
+    KeyPressCounter(QWidget *widget, int key)
+        : key(key)
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == key)
+            ++presses;
+        return false;
+    }
+
+    int key;
+    int presses = 0;
+};
+
+/// The window, active, with the grid held at GridSize; the pointer is driven
+/// through the native window as a real mouse would, so the grid also sees
+/// the pointer enter and leave.
+class Board : public WindowFixture
+{
+public:
+    bool prepare()
+    {
+        window.activateWindow();
+        if (!exposed || !QTest::qWaitForWindowActive(&window))
+            return false;
+        grid()->setFixedSize(GridSize);
+        if (!QTest::qWaitFor([this] { return grid()->size() == GridSize; }))
+            return false;
+        // A change of a board-size setting lays the cells out for the new size.
+        spin("spnRows")->setValue(11);
+        spin("spnRows")->setValue(10);
+        settle();
+        return grid()->defaultColumnWidth() == 30 && grid()->defaultRowHeight() == 20;
+    }
+
+    QWindow *native() const { return window.windowHandle(); }
+    QPoint onWindow(QPoint gridPoint) const { return grid()->mapTo(&window, gridPoint); }
+    QRect box(QPoint cell) const { return grid()->cellRect(cell.x(), cell.y()); }
+
+    void movePointer(QPoint gridPoint) const { QTest::mouseMove(native(), onWindow(gridPoint)); }
+    void moveTo(QPoint cell) const { movePointer(cellCenter(cell)); }
+    void press(QPoint cell) const { QTest::mousePress(native(), Qt::LeftButton, {}, onWindow(cellCenter(cell))); }
+    void release(QPoint gridPoint) const { QTest::mouseRelease(native(), Qt::LeftButton, {}, onWindow(gridPoint)); }
+    void click(QPoint cell) const { QTest::mouseClick(native(), Qt::LeftButton, {}, onWindow(cellCenter(cell))); }
+
+    /// Moves the pointer onto the label strip under the board.
+    void leaveGrid() const
+    {
+        QWidget *strip = child<QWidget>("pnlWaterBottom");
+        QTest::mouseMove(native(), strip->mapTo(&window, strip->rect().center()));
+    }
+
+    void key(Qt::Key key) const { QTest::keyClick(native(), key); }
+
+    /// Lets every pending paint happen.
+    static void settle() { QTest::qWait(50); }
+
+    /// The grid as it is on the screen now, pending paints done: unlike
+    /// grab(), this shows a cell that was not repainted as it was left.
+    QImage shown() const
+    {
+        settle();
+        const QRect area(onWindow({0, 0}), grid()->size());
+        return window.screen()
+            ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage();
+    }
+
+    /// The cells showing the thick frame: black one pixel inside their left
+    /// and top edges.
+    QList<QPoint> framedCells(const QImage &image) const
+    {
+        QList<QPoint> framed;
+        for (int row = 0; row < grid()->rowCount(); ++row) {
+            for (int column = 0; column < grid()->columnCount(); ++column) {
+                const QRect r = box({column, row});
+                if (image.pixelColor(r.left() + 1, r.center().y()) == Black
+                    && image.pixelColor(r.center().x(), r.top() + 1) == Black)
+                    framed.append({column, row});
+            }
+        }
+        return framed;
+    }
+
+    QList<QPoint> allCells() const
+    {
+        QList<QPoint> cells;
+        for (int row = 0; row < grid()->rowCount(); ++row)
+            for (int column = 0; column < grid()->columnCount(); ++column)
+                cells.append({column, row});
+        return cells;
+    }
+
+    int shots() const { return label("lblShotsTaken").toInt(); }
+};
+
+} // namespace
+
+class BoardGridTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cellColours_data();
+    void cellColours();
+    void neighboursShareOneLineAndTheEdgesHaveNone();
+    void framedCellHasAFourPixelBorder();
+    void frameFollowsThePointer();
+    void pointerMovesPaintOnlyTheCellsThatChange();
+    void dragShootsEveryCellCrossed();
+    void doubleClickShootsOnce();
+    void buttonHeldBeyondTheCellsStepsAndShoots_data();
+    void buttonHeldBeyondTheCellsStepsAndShoots();
+    void keysShootOnceTheGridHasTheFocus();
+    void keyboardShotMovesTheFrameFromThePointerCell();
+    void afterGameOverTheSelectionMovesWithoutAShot();
+    void cheatsHotKey_data();
+    void cheatsHotKey();
+    void heldHotKeyTogglesOnEveryRepeat();
+    void loweringColumnsTakesNoShot();
+};
+
+void BoardGridTest::cellColours_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("cheats");
+    QTest::addColumn<QColor>("fill");
+    QTest::newRow("water") << Kind::Water << false << Aqua;
+    QTest::newRow("water, Cheats on") << Kind::Water << true << Aqua;
+    QTest::newRow("unhit boat looks like water") << Kind::UnhitBoat << false << Aqua;
+    QTest::newRow("unhit boat, Cheats on") << Kind::UnhitBoat << true << Yellow;
+    QTest::newRow("hit") << Kind::Hit << false << Red;
+    QTest::newRow("hit, Cheats on") << Kind::Hit << true << Red;
+    QTest::newRow("miss") << Kind::Miss << false << Blue;
+    QTest::newRow("miss, Cheats on") << Kind::Miss << true << Blue;
+}
+
+void BoardGridTest::cellColours()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, cheats);
+    QFETCH(QColor, fill);
+    Board f;
+    QVERIFY(f.prepare());
+    f.click(f.findWater());
+    f.click(f.findBoat());
+    f.check("chkCheats")->setChecked(cheats);
+    f.leaveGrid();
+
+    const QPoint cell = f.findCell([kind](CellState v) { return isKind(kind, v); });
+    QVERIFY(cell != DrawGrid::NoCell);
+    const QImage image = f.grid()->grab().toImage();
+    const QRect r = f.box(cell);
+    const QPoint c = r.center();
+    // The fill reaches every pixel up to the cell's own line on its last
+    // column and last row.
+    for (QPoint inside : {c, QPoint(r.left(), c.y()), QPoint(r.right() - 1, c.y()),
+                          QPoint(c.x(), r.top()), QPoint(c.x(), r.bottom() - 1)})
+        QCOMPARE(image.pixelColor(inside), fill);
+    QCOMPARE(image.pixelColor(r.right(), c.y()), Black);
+    QCOMPARE(image.pixelColor(c.x(), r.bottom()), Black);
+}
+
+void BoardGridTest::neighboursShareOneLineAndTheEdgesHaveNone()
+{
+    Board f;
+    QVERIFY(f.prepare());
+    f.click(f.findWater());
+    f.click(f.findBoat());
+    f.check("chkCheats")->setChecked(true);
+    f.leaveGrid();
+    const QImage image = f.grid()->grab().toImage();
+    const int columns = f.grid()->columnCount();
+    const int rows = f.grid()->rowCount();
+
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QRect r = f.box({column, row});
+            const QPoint c = r.center();
+            const QString where = QStringLiteral("cell %1, %2").arg(column).arg(row);
+            // One black line between neighbours, on the last pixel of the
+            // cell before; none before the first column or row.
+            QVERIFY2(image.pixelColor(r.right(), c.y()) == Black, qPrintable(where));
+            QVERIFY2(image.pixelColor(r.right() - 1, c.y()) != Black, qPrintable(where));
+            QVERIFY2(image.pixelColor(r.left(), c.y()) != Black, qPrintable(where));
+            QVERIFY2(image.pixelColor(c.x(), r.bottom()) == Black, qPrintable(where));
+            QVERIFY2(image.pixelColor(c.x(), r.bottom() - 1) != Black, qPrintable(where));
+            QVERIFY2(image.pixelColor(c.x(), r.top()) != Black, qPrintable(where));
+        }
+    }
+
+    // Beyond the last column and row lies the grid's sky blue.
+    const QRect last = f.box({columns - 1, rows - 1});
+    for (int x = last.right() + 1; x < GridSize.width(); ++x)
+        QCOMPARE(image.pixelColor(x, last.center().y()), SkyBlue);
+    for (int y = last.bottom() + 1; y < GridSize.height(); ++y)
+        QCOMPARE(image.pixelColor(last.center().x(), y), SkyBlue);
+    QCOMPARE(image.pixelColor(GridSize.width() - 1, GridSize.height() - 1), SkyBlue);
+}
+
+void BoardGridTest::framedCellHasAFourPixelBorder()
+{
+    Board f;
+    QVERIFY(f.prepare());
+
+    // Inside the board the cell's line and a 3-pixel frame make 4 black pixels.
+    const QPoint cell(3, 2);
+    f.moveTo(cell);
+    const QColor fill = Aqua; // nothing is shot and Cheats is off
+    QImage image = f.grid()->grab().toImage();
+    const QRect r = f.box(cell);
+    const int y = r.center().y();
+    const int x = r.center().x();
+    for (int i = 1; i <= 4; ++i) {
+        QCOMPARE(image.pixelColor(r.left() - 2 + i, y), Black);
+        QCOMPARE(image.pixelColor(r.right() + 1 - i, y), Black);
+        QCOMPARE(image.pixelColor(x, r.top() - 2 + i), Black);
+        QCOMPARE(image.pixelColor(x, r.bottom() + 1 - i), Black);
+    }
+    QCOMPARE(image.pixelColor(r.left() + 3, y), fill);
+    QCOMPARE(image.pixelColor(r.right() - 4, y), fill);
+    QCOMPARE(image.pixelColor(x, r.top() + 3), fill);
+    QCOMPARE(image.pixelColor(x, r.bottom() - 4), fill);
+    // Its neighbours keep their fill up to the shared line.
+    QCOMPARE(image.pixelColor(r.left() - 2, y), Aqua);
+    QCOMPARE(image.pixelColor(x, r.top() - 2), Aqua);
+    QCOMPARE(image.pixelColor(r.right() + 1, y), Aqua);
+
+    // In the top-left corner the outer line lies outside the grid: 3 pixels show.
+    f.moveTo({0, 0});
+    image = f.grid()->grab().toImage();
+    const QPoint corner = f.cellCenter({0, 0});
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(image.pixelColor(i, corner.y()), Black);
+        QCOMPARE(image.pixelColor(corner.x(), i), Black);
+    }
+    QVERIFY(image.pixelColor(3, corner.y()) != Black);
+    QVERIFY(image.pixelColor(corner.x(), 3) != Black);
+}
+
+void BoardGridTest::frameFollowsThePointer()
+{
+    Board f;
+    QVERIFY(f.prepare());
+    QVERIFY(f.grid()->hasMouseTracking());
+    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>());
+
+    f.moveTo({7, 3});
+    QCOMPARE(f.label("lblCurrentRow"), QStringLiteral("3"));
+    QCOMPARE(f.label("lblCurrentColumn"), QStringLiteral("7"));
+    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>({{7, 3}}));
+
+    f.moveTo({8, 4});
+    QCOMPARE(f.label("lblCurrentRow"), QStringLiteral("4"));
+    QCOMPARE(f.label("lblCurrentColumn"), QStringLiteral("8"));
+    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>({{8, 4}}));
+
+    f.leaveGrid();
+    QCOMPARE(f.label("lblCurrentRow"), QString());
+    QCOMPARE(f.label("lblCurrentColumn"), QString());
+    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>());
+
+    // Back onto the cell it left from: the frame and the numbers return.
+    f.moveTo({8, 4});
+    QCOMPARE(f.label("lblCurrentRow"), QStringLiteral("4"));
+    QCOMPARE(f.label("lblCurrentColumn"), QStringLiteral("8"));
+    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>({{8, 4}}));
+
+    // The strip beyond the last column, then beyond the last row, is no cell.
+    const QRect lastColumn = f.box({9, 4});
+    f.movePointer({lastColumn.right() + 3, lastColumn.center().y()});
+    QCOMPARE(f.label("lblCurrentRow"), QString());
+    QCOMPARE(f.label("lblCurrentColumn"), QString());
+    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>());
+
+    f.moveTo({2, 9});
+    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>({{2, 9}}));
+    const QRect lastRow = f.box({2, 9});
+    f.movePointer({lastRow.center().x(), lastRow.bottom() + 3});
+    QCOMPARE(f.label("lblCurrentRow"), QString());
+    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>());
+
+    f.moveTo({0, 0});
+    QCOMPARE(f.label("lblCurrentRow"), QStringLiteral("0"));
+    QCOMPARE(f.label("lblCurrentColumn"), QStringLiteral("0"));
+    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>({{0, 0}}));
+}
+
+void BoardGridTest::pointerMovesPaintOnlyTheCellsThatChange()
+{
+    Board f;
+    QVERIFY(f.prepare());
+    QVERIFY(f.grid()->hasMouseTracking());
+    PaintRecorder painted(f.grid());
+    f.moveTo({4, 4});
+    Board::settle();
+
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        QList<QPoint> repainted;
+    };
+    const QPoint inCell = f.cellCenter({4, 4}) + QPoint(5, 3);
+    const std::vector<Step> steps = {
+        {"within one cell", [&] { f.movePointer(inCell); }, {}},
+        {"to the right", [&] { f.moveTo({5, 4}); }, {{4, 4}, {5, 4}}},
+        {"down", [&] { f.moveTo({5, 5}); }, {{5, 4}, {5, 5}}},
+        {"diagonally", [&] { f.moveTo({6, 6}); }, {{5, 5}, {6, 6}}},
+        {"leaving", [&] { f.leaveGrid(); }, {{6, 6}}},
+        {"entering onto the same cell", [&] { f.moveTo({6, 6}); }, {{6, 6}}},
+    };
+    for (const Step &step : steps) {
+        painted.cells.clear();
+        step.act();
+        Board::settle();
+        QVERIFY2(painted.sorted() == step.repainted, step.what);
+    }
+
+    // Cheats, by its box or its hot key, repaints the whole board once.
+    painted.cells.clear();
+    f.check("chkCheats")->click();
+    Board::settle();
+    QCOMPARE(painted.sorted(), f.allCells());
+    painted.cells.clear();
+    QTest::keyClick(f.native(), Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);
+    Board::settle();
+    QVERIFY(!f.check("chkCheats")->isChecked());
+    QCOMPARE(painted.sorted(), f.allCells());
+}
+
+void BoardGridTest::dragShootsEveryCellCrossed()
+{
+    Board f;
+    QVERIFY(f.prepare());
+    const QList<QPoint> path = {{2, 3}, {3, 3}, {4, 3}, {4, 4}, {4, 5}, {3, 5}};
+
+    f.press(path.first());
+    for (QPoint cell : path.mid(1)) {
+        f.movePointer(f.cellCenter(cell) + QPoint(-8, -5));
+        f.moveTo(cell); // a move within the cell reached shoots nothing more
+    }
+    f.release(f.cellCenter(path.last()));
+
+    for (QPoint cell : path)
+        QVERIFY(isShot(f.cell(cell)));
+    QCOMPARE(f.shots(), path.size());
+    QCOMPARE(f.memoLines().size(), path.size());
+    QCOMPARE(f.grid()->selection(), path.last());
+
+    // Without the button a move shoots nothing.
+    f.moveTo({7, 7});
+    QCOMPARE(f.shots(), path.size());
+    QVERIFY(!isShot(f.cell({7, 7})));
+}
+
+void BoardGridTest::doubleClickShootsOnce()
+{
+    Board f;
+    QVERIFY(f.prepare());
+    const QPoint cell = f.findWater();
+    QTest::mouseDClick(f.native(), Qt::LeftButton, {}, f.onWindow(f.cellCenter(cell)));
+
+    QCOMPARE(f.shots(), 1);
+    QCOMPARE(f.memoLines(), QStringList({"Missed."}));
+    QCOMPARE(f.player.played, QStringList({"MISS1"}));
+}
+
+void BoardGridTest::buttonHeldBeyondTheCellsStepsAndShoots_data()
+{
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("beyond"); // grid pixels, in the strip past the cells
+    QTest::addColumn<QPoint>("end");
+    QTest::newRow("beyond the last column") << QPoint(4, 6) << QPoint(302, 6 * 20 + 10) << QPoint(9, 6);
+    QTest::newRow("beyond the last row") << QPoint(2, 3) << QPoint(2 * 30 + 15, 202) << QPoint(2, 9);
+}
+
+void BoardGridTest::buttonHeldBeyondTheCellsStepsAndShoots()
+{
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, beyond);
+    QFETCH(QPoint, end);
+    Board f;
+    QVERIFY(f.prepare());
+    const int steps = (end - start).manhattanLength();
+
+    f.press(start);
+    f.movePointer(beyond);
+    QTRY_COMPARE_WITH_TIMEOUT(f.grid()->selection(), end, PatientMilliseconds);
+    // It stops at the last cell: no more steps, no more shots.
+    QTest::qWait(5 * DrawGrid::DragStepMilliseconds);
+    f.release(beyond);
+
+    QCOMPARE(f.grid()->selection(), end);
+    QCOMPARE(f.shots(), 1 + steps);
+    QCOMPARE(f.memoLines().size(), 1 + steps);
+    const QPoint step = (end - start) / steps;
+    for (int i = 0; i <= steps; ++i)
+        QVERIFY(isShot(f.cell(start + i * step)));
+}
+
+void BoardGridTest::keysShootOnceTheGridHasTheFocus()
+{
+    Board f;
+    QVERIFY(f.prepare());
+    f.click({4, 4});
+    QCOMPARE(QApplication::focusWidget(), f.grid());
+
+    struct Press {
+        Qt::Key key;
+        QPoint reached;
+    };
+    const std::vector<Press> presses = {
+        {Qt::Key_Right, {5, 4}}, {Qt::Key_Down, {5, 5}},    {Qt::Key_Left, {4, 5}},
+        {Qt::Key_Up, {4, 4}},    {Qt::Key_Home, {0, 4}},    {Qt::Key_End, {9, 4}},
+        {Qt::Key_PageUp, {9, 0}}, {Qt::Key_PageDown, {9, 9}},
+    };
+    int lines = 1;
+    for (const Press &press : presses) {
+        const QString key = QKeySequence(press.key).toString();
+        f.key(press.key);
+        ++lines;
+        QVERIFY2(f.grid()->selection() == press.reached, qPrintable(key));
+        QVERIFY2(isShot(f.cell(press.reached)), qPrintable(key));
+        QVERIFY2(f.memoLines().size() == lines, qPrintable(key));
+        // The frame moves with the selection.
+        QVERIFY2(f.framedCells(f.shown()) == QList<QPoint>({press.reached}), qPrintable(key));
+    }
+    // Up came back to the first cell: a shot all the same, answered as repeated.
+    QCOMPARE(f.shots(), lines - 1);
+}
+
+void BoardGridTest::keyboardShotMovesTheFrameFromThePointerCell()
+{
+    Board f;
+    QVERIFY(f.prepare());
+    f.click({4, 4});
+    f.moveTo({7, 2}); // the pointer rests elsewhere, framing its cell
+    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>({{7, 2}}));
+
+    f.key(Qt::Key_Right);
+
+    QCOMPARE(f.grid()->selection(), QPoint(5, 4));
+    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>({{5, 4}}));
+}
+
+void BoardGridTest::afterGameOverTheSelectionMovesWithoutAShot()
+{
+    Board f;
+    QVERIFY(f.prepare());
+    for (QPoint boat = f.findBoat(); boat != DrawGrid::NoCell; boat = f.findBoat())
+        f.click(boat);
+    QCOMPARE(f.memoLines().first(), QStringLiteral("Game over!"));
+    QVERIFY(f.game().GameOver());
+    const QStringList memo = f.memoLines();
+    const QStringList played = f.player.played;
+    const QString shots = f.label("lblShotsTaken");
+    const QString boats = f.label("lblBoatsRemaining");
+    const QPoint water = f.findWater();
+
+    f.click(water);
+    QCOMPARE(f.grid()->selection(), water);
+    f.key(Qt::Key_Down);
+    QCOMPARE(f.grid()->selection(), water + QPoint(0, water.y() < 9 ? 1 : 0));
+    f.press(f.findWater());
+    f.movePointer({302, 10});
+    QTRY_COMPARE_WITH_TIMEOUT(f.grid()->selection().x(), 9, PatientMilliseconds);
+    f.release({302, 10});
+
+    QVERIFY(!isShot(f.cell(water)));
+    QCOMPARE(f.memoLines(), memo);
+    QCOMPARE(f.player.played, played);
+    QCOMPARE(f.label("lblShotsTaken"), shots);
+    QCOMPARE(f.label("lblBoatsRemaining"), boats);
+}
+
+void BoardGridTest::cheatsHotKey_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<quint32>("scanCode"); // 0: synthetic, as typed by a test
+    QTest::addColumn<bool>("toggles");
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const Qt::KeyboardModifiers ctrlAltShift = ctrlShift | Qt::AltModifier;
+    // X11 and Wayland report the digit-row 0 as scan code 19 and the keypad 0
+    // as 90; with Shift most layouts give ")" for the digit-row key.
+    QTest::newRow("Ctrl+Shift+0") << Qt::Key_0 << ctrlShift << 0u << true;
+    QTest::newRow("Ctrl+Shift+0 from X11") << Qt::Key_ParenRight << ctrlShift << 19u << true;
+    QTest::newRow("Ctrl+Alt+Shift+0") << Qt::Key_0 << ctrlAltShift << 0u << true;
+    QTest::newRow("Ctrl+Alt+Shift+0 from X11") << Qt::Key_ParenRight << ctrlAltShift << 19u << true;
+    QTest::newRow("0") << Qt::Key_0 << Qt::KeyboardModifiers() << 19u << false;
+    QTest::newRow("Ctrl+0") << Qt::Key_0 << Qt::KeyboardModifiers(Qt::ControlModifier) << 19u << false;
+    QTest::newRow("Shift+0") << Qt::Key_ParenRight << Qt::KeyboardModifiers(Qt::ShiftModifier) << 19u
+                             << false;
+    QTest::newRow("Ctrl+Shift+9") << Qt::Key_ParenLeft << ctrlShift << 18u << false;
+    QTest::newRow("keypad 0") << Qt::Key_0 << Qt::KeyboardModifiers(Qt::KeypadModifier) << 90u << false;
+    QTest::newRow("Ctrl+Shift+keypad 0") << Qt::Key_Insert << (ctrlShift | Qt::KeypadModifier) << 90u
+                                         << false;
+    QTest::newRow("Ctrl+Shift+keypad 0, synthetic") << Qt::Key_0 << (ctrlShift | Qt::KeypadModifier) << 0u
+                                                    << false;
+}
+
+void BoardGridTest::cheatsHotKey()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(quint32, scanCode);
+    QFETCH(bool, toggles);
+    Board f;
+    QVERIFY(f.prepare());
+    QCheckBox *cheats = f.check("chkCheats");
+    QSignalSpy toggled(cheats, &QCheckBox::toggled);
+    const QPoint boat = f.findBoat();
+
+    f.click(f.findWater()); // gives the grid the focus
+    const std::vector<QWidget *> focusTargets = {f.grid(), f.spin("spnRows"), f.check("chkSound"),
+                                                 f.child<QPlainTextEdit>("mmoStatus")};
+    int expectedToggles = 0;
+    for (QWidget *target : focusTargets) {
+        target->setFocus();
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(focused == target || focused == target->focusProxy(), target->objectName().toLatin1());
+        KeyPressCounter reached(focused, key);
+
+        if (scanCode == 0) {
+            QTest::keyClick(f.native(), key, modifiers);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, 0, 0);
+            QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0);
+            QCoreApplication::sendEvent(f.native(), &press);
+            QCoreApplication::sendEvent(f.native(), &release);
+        }
+        expectedToggles += toggles ? 1 : 0;
+
+        const QString where = target->objectName();
+        QVERIFY2(toggled.count() == expectedToggles, qPrintable(where));
+        QVERIFY2(reached.presses == 1, qPrintable(where)); // the key goes on to the control
+        // The box shows the state, and the board shows it at once.
+        const bool on = expectedToggles % 2 == 1;
+        QVERIFY2(cheats->isChecked() == on, qPrintable(where));
+        QVERIFY2(f.shown().pixelColor(f.cellCenter(boat)) == (on ? Yellow : Aqua), qPrintable(where));
+    }
+}
+
+void BoardGridTest::heldHotKeyTogglesOnEveryRepeat()
+{
+    Board f;
+    QVERIFY(f.prepare());
+    f.click(f.findWater());
+    QSignalSpy toggled(f.check("chkCheats"), &QCheckBox::toggled);
+    KeyPressCounter reached(f.grid(), Qt::Key_ParenRight);
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+    for (bool repeat : {false, true, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_ParenRight, ctrlShift, 19, 0, 0, QString(), repeat);
+        QCoreApplication::sendEvent(f.native(), &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_ParenRight, ctrlShift, 19, 0, 0);
+    QCoreApplication::sendEvent(f.native(), &release);
+
+    QCOMPARE(toggled.count(), 4);
+    QCOMPARE(reached.presses, 4);
+    QVERIFY(!f.check("chkCheats")->isChecked());
+}
+
+void BoardGridTest::loweringColumnsTakesNoShot()
+{
+    Board f;
+    QVERIFY(f.prepare());
+    f.spin("spnColumns")->setValue(12);
+    f.newGame();
+    f.click({11, 5});
+    const QStringList memo = f.memoLines();
+    const QStringList played = f.player.played;
+
+    QSpinBox *columns = f.spin("spnColumns");
+    columns->setFocus();
+    QTest::keyClick(columns, Qt::Key_Down);
+    QTest::keyClick(columns, Qt::Key_Down);
+
+    QCOMPARE(f.grid()->columnCount(), 10);
+    QCOMPARE(f.grid()->selection(), QPoint(9, 5));
+    QVERIFY(!isShot(f.cell({10, 5})));
+    QVERIFY(!isShot(f.cell({9, 5})));
+    QCOMPARE(f.shots(), 1);
+    QCOMPARE(f.memoLines(), memo);
+    QCOMPARE(f.player.played, played);
+}
+
+int main(int argc, char *argv[])
+{
+    SkerrowApplication application(argc, argv);
+    BoardGridTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_boardgrid.moc"

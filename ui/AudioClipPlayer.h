@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ClipPlayer.h"
+#include "WaveClip.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <map>
+#include <string>
+
+class QAudioSink;
+
+/// Plays the four embedded clips through the default audio output, one at a
+/// time. Without an audio output it stays silent.
+class AudioClipPlayer : public QObject, public ClipPlayer
+{
+    Q_OBJECT
+
+public:
+    /// Reads the clips. The sound server is connected to once the event loop
+    /// runs; a clip's output is opened when it plays.
+    explicit AudioClipPlayer(QObject *parent = nullptr);
+
+    void play(const char *clipName) override;
+
+private:
+    void release();
+
+    std::map<std::string, WaveClip> clips;
+    QAudioSink *sink = nullptr; // the last clip's, until it is released
+    QTimer releaseTimer;
+};

@@ -1,0 +1,118 @@
+#include "DrawGridAccessible.h"
+
+#include "DrawGrid.h"
+#include "DrawGridCellAccessible.h"
+
+DrawGridAccessible::DrawGridAccessible(DrawGrid *grid)
+    : QAccessibleWidget(grid, QAccessible::Table)
+{
+}
+
+DrawGridAccessible::~DrawGridAccessible()
+{
+    for (QAccessible::Id id : std::as_const(m_cells))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface *DrawGridAccessible::create(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("DrawGrid") && object && object->isWidgetType())
+        return new DrawGridAccessible(static_cast<DrawGrid *>(object));
+    return nullptr;
+}
+
+DrawGrid *DrawGridAccessible::grid() const
+{
+    return static_cast<DrawGrid *>(widget());
+}
+
+void *DrawGridAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+int DrawGridAccessible::columnCount() const
+{
+    return grid()->columnCount();
+}
+
+int DrawGridAccessible::rowCount() const
+{
+    return grid()->rowCount();
+}
+
+int DrawGridAccessible::childCount() const
+{
+    return rowCount() * columnCount();
+}
+
+// Cells are made on first use and kept, so each has one lasting identity.
+QAccessibleInterface *DrawGridAccessible::cellAt(int row, int column) const
+{
+    if (!grid()->isCell({column, row}))
+        return nullptr;
+    const int index = row * columnCount() + column;
+    auto known = m_cells.constFind(index);
+    if (known != m_cells.constEnd()) {
+        auto *cell = static_cast<DrawGridCellAccessible *>(QAccessible::accessibleInterface(*known));
+        if (cell && cell->rowIndex() == row && cell->columnIndex() == column)
+            return cell;
+        QAccessible::deleteAccessibleInterface(*known);
+    }
+    auto *cell = new DrawGridCellAccessible(grid(), {column, row});
+    m_cells.insert(index, QAccessible::registerAccessibleInterface(cell));
+    return cell;
+}
+
+QAccessibleInterface *DrawGridAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    return cellAt(index / columnCount(), index % columnCount());
+}
+
+int DrawGridAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    const QAccessibleTableCellInterface *cell =
+        const_cast<QAccessibleInterface *>(child)->tableCellInterface();
+    if (!cell || child->parent() != this)
+        return -1;
+    return cell->rowIndex() * columnCount() + cell->columnIndex();
+}
+
+QAccessibleInterface *DrawGridAccessible::childAt(int x, int y) const
+{
+    const QPoint cell = grid()->mouseCoord(grid()->mapFromGlobal(QPoint(x, y)));
+    return cell == DrawGrid::NoCell ? nullptr : cellAt(cell.y(), cell.x());
+}
+
+QAccessibleInterface *DrawGridAccessible::focusChild() const
+{
+    const QPoint selected = grid()->selection();
+    return grid()->hasFocus() ? cellAt(selected.y(), selected.x()) : nullptr;
+}
+
+int DrawGridAccessible::selectedCellCount() const
+{
+    return grid()->isCell(grid()->selection()) ? 1 : 0;
+}
+
+QList<QAccessibleInterface *> DrawGridAccessible::selectedCells() const
+{
+    const QPoint selected = grid()->selection();
+    if (QAccessibleInterface *cell = cellAt(selected.y(), selected.x()))
+        return {cell};
+    return {};
+}
+
+QString DrawGridAccessible::columnDescription(int column) const
+{
+    return QStringLiteral("Column %1").arg(column);
+}
+
+QString DrawGridAccessible::rowDescription(int row) const
+{
+    return QStringLiteral("Row %1").arg(row);
+}

@@ -1,0 +1,63 @@
+#include "DrawGridCellAccessible.h"
+
+#include "DrawGrid.h"
+
+DrawGridCellAccessible::DrawGridCellAccessible(DrawGrid *grid, QPoint cell)
+    : m_grid(grid)
+    , m_cell(cell)
+{
+}
+
+bool DrawGridCellAccessible::isValid() const
+{
+    return m_grid && m_grid->isCell(m_cell);
+}
+
+QAccessibleInterface *DrawGridCellAccessible::parent() const
+{
+    return QAccessible::queryAccessibleInterface(m_grid);
+}
+
+// Rows and columns are counted from 0, as the read-out under the board shows them.
+QString DrawGridCellAccessible::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name || !isValid())
+        return QString();
+    const QString place = QStringLiteral("Row %1, column %2").arg(m_cell.y()).arg(m_cell.x());
+    const QString shows = m_grid->cellDescription(m_cell);
+    return shows.isEmpty() ? place : place + QStringLiteral(": ") + shows;
+}
+
+QRect DrawGridCellAccessible::rect() const
+{
+    if (!isValid())
+        return QRect();
+    const QRect local = m_grid->cellRect(m_cell.x(), m_cell.y());
+    return QRect(m_grid->mapToGlobal(local.topLeft()), local.size());
+}
+
+QAccessible::State DrawGridCellAccessible::state() const
+{
+    QAccessible::State state;
+    if (!isValid()) {
+        state.invalid = true;
+        return state;
+    }
+    state.focusable = true;
+    state.selectable = true;
+    state.selected = isSelected();
+    state.focused = state.selected && m_grid->hasFocus();
+    return state;
+}
+
+void *DrawGridCellAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableCellInterface)
+        return static_cast<QAccessibleTableCellInterface *>(this);
+    return nullptr;
+}
+
+bool DrawGridCellAccessible::isSelected() const
+{
+    return isValid() && m_grid->selection() == m_cell;
+}

@@ -1,0 +1,76 @@
+#include "WaveClip.h"
+
+#include <QtEndian>
+
+namespace {
+
+constexpr qsizetype chunkHeaderSize = 8;
+constexpr qsizetype pcmFormatSize = 16;
+
+quint32 readUInt32(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+quint16 readUInt16(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+/// The "fmt " chunk's body as an audio format; invalid unless it is mono PCM
+/// of 8 or 16 bits with a block align and byte rate that match.
+QAudioFormat formatFromChunk(const QByteArray &file, qsizetype body, qsizetype size)
+{
+    if (size < pcmFormatSize)
+        return {};
+    const quint16 formatTag = readUInt16(file, body);
+    const quint16 channels = readUInt16(file, body + 2);
+    const quint32 sampleRate = readUInt32(file, body + 4);
+    const quint32 byteRate = readUInt32(file, body + 8);
+    const quint16 blockAlign = readUInt16(file, body + 12);
+    const quint16 bitsPerSample = readUInt16(file, body + 14);
+    const bool pcmMono = formatTag == 1 && channels == 1;
+    const bool knownDepth = bitsPerSample == 8 || bitsPerSample == 16;
+    if (!pcmMono || !knownDepth || sampleRate == 0 || sampleRate > 1000000)
+        return {};
+    if (blockAlign != bitsPerSample / 8 || byteRate != sampleRate * blockAlign)
+        return {};
+    QAudioFormat format;
+    format.setSampleRate(int(sampleRate));
+    format.setChannelCount(1);
+    format.setSampleFormat(bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    return format;
+}
+
+} // namespace
+
+std::optional<WaveClip> WaveClip::fromWave(const QByteArray &file)
+{
+    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    const qint64 riffEnd = chunkHeaderSize + qint64(readUInt32(file, 4));
+    if (riffEnd > file.size())
+        return std::nullopt;
+
+    QAudioFormat format;
+    std::optional<QByteArray> data;
+    qint64 at = 12;
+    while (at + chunkHeaderSize <= riffEnd) {
+        const QByteArray id = file.mid(at, 4);
+        const qint64 size = readUInt32(file, at + 4);
+        const qint64 body = at + chunkHeaderSize;
+        if (body + size > riffEnd)
+            return std::nullopt;
+        if (id == "fmt ") {
+            format = formatFromChunk(file, body, size);
+            if (!format.isValid())
+                return std::nullopt;
+        } else if (id == "data") {
+            data = file.mid(body, size);
+        }
+        at = body + size + (size & 1); // chunks are padded to even sizes
+    }
+    if (!format.isValid() || !data || data->isEmpty() || data->size() % format.bytesPerFrame() != 0)
+        return std::nullopt;
+    return WaveClip(format, *data);
+}
