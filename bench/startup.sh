@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of the game against a minimal Qt Widgets window of the same shape
-# (bench/MinimalWindow.cpp), on a private X server: the time from exec to the
-# window being mapped, and the resident memory one second later. The two
-# programs take turns, in alternating order; medians are reported.
+# (bench/MinimalWindow.cpp), on a private X server with a private sound
+# server, as on a desktop: the time from exec to the window being mapped, and
+# the resident memory one second later. The two programs take turns, in
+# alternating order; medians are reported.
 #   bench/startup.sh [RUNS]     RUNS of each program, 20 when not given
 # Targets: the game's median time at most 1.15 times the minimal window's,
 # its median resident memory at most 5 MiB above it.
@@ -16,10 +17,22 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKERROW_WERR
 cmake --build "$build" --target skerrow minimal_window startup_watch >/dev/null
 
 work=$(mktemp -d)
-# The server picks a free display number and writes it to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+xvfb_pid=
+pulse_pid=
+cleanup() {
+    local pid
+    for pid in $pulse_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server picks a free display number and writes it to descriptor 3. It
+# must not reset when a measured program, its only client, goes.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
 for _ in $(seq 600); do
     grep -q . "$work/display" 2>/dev/null && break
     sleep 0.1
@@ -31,7 +44,26 @@ if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
     cat "$work/xvfb.log" >&2
     exit 1
 fi
-export XDG_RUNTIME_DIR="$work"
+
+# The game connects to the sound server at start-up; this one has a sink
+# that plays nowhere, and nothing of the user's own sound set-up is touched.
+mkdir -m 700 "$work/run"
+export HOME=$work XDG_RUNTIME_DIR=$work/run PULSE_RUNTIME_PATH=$work/run/pulse
+export PULSE_SERVER=unix:$work/run/native
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --realtime=no \
+    --high-priority=no --log-target="file:$work/pulseaudio.log" \
+    -L "module-null-sink sink_name=bench" \
+    -L "module-native-protocol-unix socket=$work/run/native auth-anonymous=1" &
+pulse_pid=$!
+for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+done
+if ! pactl info >/dev/null 2>&1; then
+    echo "the sound server did not start:" >&2
+    cat "$work/pulseaudio.log" >&2
+    exit 1
+fi
 
 declare -A program=([skerrow]="$build/ui/skerrow" [minimal]="$build/bench/minimal_window")
 
