@@ -4,9 +4,8 @@
 
 namespace {
 
-// The sizes rendered from the SVG while building; resources/CMakeLists.txt
-// lists the same ones.
-constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
+// The sizes embedded for the window; resources/CMakeLists.txt lists the same.
+constexpr int iconSizes[] = {16, 32, 48, 64};
 
 } // namespace
 

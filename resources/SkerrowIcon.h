@@ -3,5 +3,5 @@
 #include <QIcon>
 
 /// The application's icon, built from the PNGs embedded at every rendered size
-/// (16 to 256 pixels), for the window and the application.
+/// (16 to 64 pixels), for the window and the application.
 QIcon skerrowIcon();

@@ -63,7 +63,6 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, QWidget *parent)
     , clipPlayer(clipPlayer)
 {
     ui->setupUi(this);
-    setWindowIcon(skerrowIcon());
     setFont(sansSerif(FormFontPixels));
     for (QLabel *label : ui->pnlWaterBottom->findChildren<QLabel *>())
         label->setFont(sansSerif(ReadOutFontPixels));
@@ -115,7 +114,8 @@ void TfrmMain::FormCreate()
     seedGenerator();
     game.ReleaseOcean();
     collapseStatusMemo();
-    QApplication::setWindowIcon(windowIcon());
+    // The window shows the application's icon, set once for both.
+    QApplication::setWindowIcon(skerrowIcon());
     ui->chkCheats->setChecked(cheatsAtStart);
     btnNewGameClick();
 }

@@ -1,14 +1,32 @@
-#include "AudioClipPlayer.h"
+#include "DeferredClipPlayer.h"
 #include "SkerrowApplication.h"
 #include "SkerrowMain.h"
+
+#include <QDir>
+
+namespace {
+
+// The audio module lies beside the program in the build, and in its own
+// folder of the library directory once installed.
+QString audioModulePath()
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral("skerrow-audio.so");
+    if (programDir.exists(name))
+        return programDir.filePath(name);
+    return programDir.filePath(QStringLiteral(SKERROW_INSTALLED_AUDIO_DIR "/") + name);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     SkerrowApplication application(argc, argv);
     const bool ranToTheEnd = SkerrowApplication::reportExceptions([] {
-        AudioClipPlayer clipPlayer;
+        DeferredClipPlayer clipPlayer(audioModulePath());
         TfrmMain frmMain(clipPlayer);
         frmMain.show();
+        clipPlayer.loadAfterExposed(frmMain.windowHandle());
         QApplication::exec();
     });
     return ranToTheEnd ? 0 : 1;

@@ -11,7 +11,7 @@
 
 namespace {
 
-const int renderedSizes[] = {16, 32, 48, 64, 128, 256};
+const int embeddedSizes[] = {16, 32, 48, 64};
 
 bool hasOpaquePixels(const QImage &image)
 {
@@ -34,7 +34,7 @@ void PrintTo(const QSize &size, std::ostream *out)
 // a static library, where a resource can silently go missing.
 TEST(SkerrowIcon, EmbedsARenderingOfEverySize)
 {
-    for (int size : renderedSizes) {
+    for (int size : embeddedSizes) {
         const QString path = QStringLiteral(":/icons/skerrow-%1.png").arg(size);
         const QImage image{path};
         ASSERT_FALSE(image.isNull()) << path.toStdString();
@@ -43,10 +43,10 @@ TEST(SkerrowIcon, EmbedsARenderingOfEverySize)
     }
 }
 
-TEST(SkerrowIcon, OffersEveryRenderedSize)
+TEST(SkerrowIcon, OffersEveryEmbeddedSize)
 {
     QList<QSize> expected;
-    for (int size : renderedSizes)
+    for (int size : embeddedSizes)
         expected.append(QSize{size, size});
 
     EXPECT_EQ(skerrowIcon().availableSizes(), expected);
