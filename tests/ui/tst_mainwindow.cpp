@@ -215,29 +215,47 @@ void MainWindowTest::layoutDividesTheGridAmongTheCells()
 void MainWindowTest::badTextInASettingsBoxKeepsTheLastValue_data()
 {
     QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("valid");
     QTest::addColumn<bool>("pasted");
     QTest::addColumn<QString>("text");
     // Typed key by key, a box drops the keys it cannot take; pasted, the
     // text is taken whole or not at all.
-    for (const char *box : {"spnRows", "spnColumns"}) {
-        for (const char *text : {"9", "31", "x", "", " ", "-", "99999999999"})
-            QTest::addRow("%s typed '%s'", box, text) << QString::fromLatin1(box) << false
-                                                      << QString::fromLatin1(text);
-        for (const char *text : {"9", "31", "-12", "+x", "1e3", "1 2", "12abc", "99999999999", ""})
-            QTest::addRow("%s pasted '%s'", box, text) << QString::fromLatin1(box) << true
-                                                       << QString::fromLatin1(text);
+    struct Setting {
+        const char *box;
+        const char *valid;
+        std::vector<const char *> typed;
+        std::vector<const char *> pasted;
+    };
+    const std::vector<const char *> badSizesTyped{"9", "31", "x", "", " ", "-", "99999999999"};
+    const std::vector<const char *> badSizesPasted{"9", "31", "-12", "+x", "1e3", "1 2", "12abc", "99999999999", ""};
+    const Setting settings[] = {
+        {"spnRows", "14", badSizesTyped, badSizesPasted},
+        {"spnColumns", "14", badSizesTyped, badSizesPasted},
+        // Typing "11" into Boats stops at the valid 1, so too large a
+        // number is only pasted.
+        {"spnBoats", "7", {"0", "x", "", " ", "-", "00"},
+         {"0", "11", "-3", "+x", "1e1", "1 2", "7abc", "99999999999", ""}},
+    };
+    for (const Setting &setting : settings) {
+        const QString box = QString::fromLatin1(setting.box);
+        const QString valid = QString::fromLatin1(setting.valid);
+        for (const char *text : setting.typed)
+            QTest::addRow("%s typed '%s'", setting.box, text) << box << valid << false << QString::fromLatin1(text);
+        for (const char *text : setting.pasted)
+            QTest::addRow("%s pasted '%s'", setting.box, text) << box << valid << true << QString::fromLatin1(text);
     }
 }
 
 void MainWindowTest::badTextInASettingsBoxKeepsTheLastValue()
 {
     QFETCH(QString, box);
+    QFETCH(QString, valid);
     QFETCH(bool, pasted);
     QFETCH(QString, text);
     WindowFixture f;
     QSpinBox *setting = f.spin(box.toLatin1().constData());
-    f.typeInto(setting, QStringLiteral("14"));
-    QCOMPARE(setting->value(), 14);
+    f.typeInto(setting, valid);
+    QCOMPARE(setting->value(), valid.toInt());
     const QSize counts(f.grid()->columnCount(), f.grid()->rowCount());
     const QSize cell(f.grid()->defaultColumnWidth(), f.grid()->defaultRowHeight());
 
@@ -248,12 +266,19 @@ void MainWindowTest::badTextInASettingsBoxKeepsTheLastValue()
     // Leaving the box must not sneak a value in either.
     f.grid()->setFocus();
 
-    QCOMPARE(setting->value(), 14);
+    QCOMPARE(setting->value(), valid.toInt());
+    QCOMPARE(setting->text(), valid);
     QCOMPARE(QSize(f.grid()->columnCount(), f.grid()->rowCount()), counts);
     QCOMPARE(QSize(f.grid()->defaultColumnWidth(), f.grid()->defaultRowHeight()), cell);
     QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("0"));
     QCOMPARE(f.label("lblBoatsRemaining"), QStringLiteral("5"));
     QVERIFY(f.memoLines().isEmpty());
+
+    // The next game is made from the last valid values.
+    f.newGame();
+    QCOMPARE(QSize(f.grid()->columnCount(), f.grid()->rowCount()), counts);
+    QCOMPARE(f.game().BoatCount(), f.spin("spnBoats")->value());
+    QCOMPARE(f.label("lblBoatsRemaining"), QString::number(f.spin("spnBoats")->value()));
 }
 
 void MainWindowTest::growingTheBoardKeepsTheGame()
