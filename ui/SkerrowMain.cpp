@@ -63,24 +63,8 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, QWidget *parent)
     , clipPlayer(clipPlayer)
 {
     ui->setupUi(this);
-    setFont(sansSerif(FormFontPixels));
-    for (QLabel *label : ui->pnlWaterBottom->findChildren<QLabel *>())
-        label->setFont(sansSerif(ReadOutFontPixels));
-    QPalette strip = ui->pnlWaterBottom->palette();
-    strip.setColor(QPalette::Window, QColor(192, 192, 192));
-    ui->pnlWaterBottom->setPalette(strip);
-
-    connect(ui->btnNewGame, &QAction::triggered, this, &TfrmMain::btnNewGameClick);
-    connect(ui->splitHorizontal, &QSplitter::splitterMoved, this, &TfrmMain::splitHorizontalMoved);
-    for (QSpinBox *setting : {ui->spnRows, ui->spnColumns, ui->spnBoats})
-        connect(setting, &QSpinBox::textChanged, this, &TfrmMain::OnCellCountChange);
-    connect(ui->chkCheats, &QCheckBox::toggled, this, &TfrmMain::chkCheatsClick);
-    connect(ui->chkAltSounds, &QCheckBox::toggled, this, &TfrmMain::chkAltSoundsClick);
-    connect(ui->gridPier, &DrawGrid::drawCell, this, &TfrmMain::gridPierDrawCell);
-    connect(ui->gridPier, &DrawGrid::selectCell, this, &TfrmMain::gridPierSelectCell);
-    connect(ui->gridPier, &DrawGrid::mouseMoved, this, &TfrmMain::gridPierMouseMove);
-    connect(ui->gridPier, &DrawGrid::mouseEntered, this, &TfrmMain::gridPierMouseEnter);
-    connect(ui->gridPier, &DrawGrid::mouseLeft, this, &TfrmMain::gridPierMouseLeave);
+    styleForm();
+    connectHandlers();
     ui->gridPier->setCellDescriber(
         [this](int column, int row) { return describeCell(column, row); });
     ui->shtPier->installEventFilter(this);
@@ -95,6 +79,33 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, QWidget *parent)
     ResetView();
     cheatsAtStart = false;
     SkerrowApplication::reportExceptions([this] { FormCreate(); });
+}
+
+// Any sans-serif face at the form's pixel heights, the read-out larger on
+// its silver strip.
+void TfrmMain::styleForm()
+{
+    setFont(sansSerif(FormFontPixels));
+    for (QLabel *label : ui->pnlWaterBottom->findChildren<QLabel *>())
+        label->setFont(sansSerif(ReadOutFontPixels));
+    QPalette strip = ui->pnlWaterBottom->palette();
+    strip.setColor(QPalette::Window, QColor(192, 192, 192));
+    ui->pnlWaterBottom->setPalette(strip);
+}
+
+void TfrmMain::connectHandlers()
+{
+    connect(ui->btnNewGame, &QAction::triggered, this, &TfrmMain::btnNewGameClick);
+    connect(ui->splitHorizontal, &QSplitter::splitterMoved, this, &TfrmMain::splitHorizontalMoved);
+    for (QSpinBox *setting : {ui->spnRows, ui->spnColumns, ui->spnBoats})
+        connect(setting, &QSpinBox::textChanged, this, &TfrmMain::OnCellCountChange);
+    connect(ui->chkCheats, &QCheckBox::toggled, this, &TfrmMain::chkCheatsClick);
+    connect(ui->chkAltSounds, &QCheckBox::toggled, this, &TfrmMain::chkAltSoundsClick);
+    connect(ui->gridPier, &DrawGrid::drawCell, this, &TfrmMain::gridPierDrawCell);
+    connect(ui->gridPier, &DrawGrid::selectCell, this, &TfrmMain::gridPierSelectCell);
+    connect(ui->gridPier, &DrawGrid::mouseMoved, this, &TfrmMain::gridPierMouseMove);
+    connect(ui->gridPier, &DrawGrid::mouseEntered, this, &TfrmMain::gridPierMouseEnter);
+    connect(ui->gridPier, &DrawGrid::mouseLeft, this, &TfrmMain::gridPierMouseLeave);
 }
 
 TfrmMain::~TfrmMain()
@@ -368,11 +379,15 @@ void TfrmMain::PlayShotClip(ShotClip clip)
         clipPlayer.play(missClipName);
 }
 
-// The newest message is always the memo's first line.
+// The newest message is always the memo's first line. Messages are not
+// edits of the player's: they stay out of the memo's undo history, which
+// would otherwise grow with every shot and let Ctrl+Z take them back.
 void TfrmMain::AddStatusMessage(const char *text)
 {
-    QTextCursor top(ui->mmoStatus->document());
-    top.movePosition(QTextCursor::Start);
+    QTextDocument *memo = ui->mmoStatus->document();
     const QString line = QString::fromLatin1(text);
-    top.insertText(ui->mmoStatus->document()->isEmpty() ? line : line + QLatin1Char('\n'));
+    memo->setUndoRedoEnabled(false);
+    QTextCursor top(memo);
+    top.insertText(memo->isEmpty() ? line : line + QLatin1Char('\n'));
+    memo->setUndoRedoEnabled(true);
 }

@@ -42,6 +42,8 @@ protected:
 
 private:
     // Lifecycle
+    void styleForm();
+    void connectHandlers();
     void FormCreate();
     void FormDestroy();
     void btnNewGameClick();

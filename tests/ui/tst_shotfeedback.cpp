@@ -61,6 +61,7 @@ private slots:
     void everyOutcome();
     void alternateSoundSwitchesBackWhenUnchecked();
     void memoKeepsEarlierGames();
+    void undoInTheMemoTakesNoMessageBack();
 };
 
 void ShotFeedbackTest::everyOutcome_data()
@@ -158,6 +159,23 @@ void ShotFeedbackTest::memoKeepsEarlierGames()
     f.clickCell(f.findWater());
 
     QCOMPARE(f.memoLines(), QStringList({"Missed.", "Hit!", "Missed."}));
+}
+
+void ShotFeedbackTest::undoInTheMemoTakesNoMessageBack()
+{
+    WindowFixture f;
+    auto *memo = f.child<QPlainTextEdit>("mmoStatus");
+    f.clickCell(f.findWater());
+    f.clickCell(f.findBoat());
+    QVERIFY(!memo->document()->isUndoAvailable());
+
+    // The player's own typing can still be undone.
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("x"));
+    QVERIFY(memo->document()->isUndoAvailable());
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.memoLines(), QStringList({"Hit!", "Missed."}));
 }
 
 int main(int argc, char *argv[])
