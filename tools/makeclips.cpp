@@ -327,7 +327,7 @@ std::string wave(const Samples &clip, std::uint32_t rate, int bitsPerSample, boo
     return file + body;
 }
 
-struct ClipSpec {
+struct ClipRecipe {
     const char *name;
     std::uint32_t rate;
     int bitsPerSample;
@@ -336,7 +336,7 @@ struct ClipSpec {
     Samples (*synthesise)(double rate, std::size_t count);
 };
 
-const ClipSpec clips[] = {
+const ClipRecipe clips[] = {
     {"HIT1", 8000, 16, 12006, false, hit1},
     {"HIT2", 10417, 8, 8448, true, hit2},
     {"MISS1", 11025, 8, 12210, false, miss1},
@@ -351,13 +351,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
         return 2;
     }
-    for (const ClipSpec &spec : clips) {
-        const std::size_t count = spec.dataBytes / std::size_t(spec.bitsPerSample / 8);
-        Samples clip = spec.synthesise(spec.rate, count);
-        finish(clip, spec.rate);
-        const std::string path = std::string(argv[1]) + "/" + spec.name + ".wav";
+    for (const ClipRecipe &recipe : clips) {
+        const std::size_t count = recipe.dataBytes / std::size_t(recipe.bitsPerSample / 8);
+        Samples clip = recipe.synthesise(recipe.rate, count);
+        finish(clip, recipe.rate);
+        const std::string path = std::string(argv[1]) + "/" + recipe.name + ".wav";
         std::ofstream out(path, std::ios::binary);
-        out << wave(clip, spec.rate, spec.bitsPerSample, spec.withFact);
+        out << wave(clip, recipe.rate, recipe.bitsPerSample, recipe.withFact);
         if (!out.flush()) {
             std::fprintf(stderr, "makeclips: cannot write %s\n", path.c_str());
             return 1;
