@@ -309,14 +309,13 @@ void TfrmMain::gridPierMouseMove(QPoint position)
 }
 
 // Repaints the cell the pointer left and the one it reached; nothing while
-// it stays in one cell.
+// it stays in one cell. The grid ignores a cell beyond its counts or none.
 void TfrmMain::RedrawPointerCells()
 {
     if (previousRow == currentRow && previousColumn == currentColumn)
         return;
     ui->gridPier->updateCell(QPoint(previousColumn, previousRow));
-    if (currentRow >= 0 && currentRow < rows && currentColumn >= 0 && currentColumn < columns)
-        ui->gridPier->updateCell(QPoint(currentColumn, currentRow));
+    ui->gridPier->updateCell(QPoint(currentColumn, currentRow));
 }
 
 void TfrmMain::gridPierMouseEnter()
