@@ -40,10 +40,13 @@ void HiDpiTest::boardIsCrispAtScaleTwo()
     QVERIFY(seen.contains(qRgb(0, 0, 255)));
 
     // A one-pixel line is exactly two device pixels wide, between two fills.
+    // The fleet is random, so the cell's fill is read at its centre.
     const QRect cell = f.grid()->cellRect(1, 1);
     const int y = cell.center().y() * 2;
     const int line = cell.right() * 2;
-    QCOMPARE(image.pixel(line - 1, y) | 0xFF000000, qRgb(0, 255, 255) | 0xFF000000);
+    const QRgb fill = image.pixel(cell.center().x() * 2, y) | 0xFF000000;
+    QVERIFY(fill != qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(line - 1, y) | 0xFF000000, fill);
     QCOMPARE(image.pixel(line, y) | 0xFF000000, qRgb(0, 0, 0));
     QCOMPARE(image.pixel(line + 1, y) | 0xFF000000, qRgb(0, 0, 0));
     QVERIFY((image.pixel(line + 2, y) | 0xFF000000) != qRgb(0, 0, 0));
