@@ -1,8 +1,8 @@
 // Painting the board of the real window: a full repaint of a 30 x 30 board,
 // and how many cells one pointer move repaints.
-#include "ClipPlayer.h"
-#include "DrawGrid.h"
-#include "SkerrowMain.h"
+#include "sound/ClipPlayer.h"
+#include "widgets/DrawGrid.h"
+#include "ui/SkerrowMain.h"
 
 #include <QAction>
 #include <QApplication>

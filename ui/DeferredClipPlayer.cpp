@@ -1,17 +1,17 @@
-#include "DeferredClipPlayer.h"
+#include "ui/DeferredClipPlayer.h"
 
 #include <QEvent>
 #include <QTimer>
 #include <QWindow>
 
-DeferredClipPlayer::DeferredClipPlayer(const QString &modulePath, QObject *parent)
+DeferredClipPlayer::DeferredClipPlayer(const QString &pluginPath, QObject *parent)
     : QObject(parent)
-    , module(modulePath)
+    , plugin(pluginPath)
 {
 }
 
-// The player goes first; the module stays loaded, as its code may still be
-// referred to by Qt until the program ends.
+// The player goes with its window; the plugin's code stays loaded, as Qt
+// Multimedia may still refer to it until the program ends.
 DeferredClipPlayer::~DeferredClipPlayer() = default;
 
 void DeferredClipPlayer::loadAfterExposed(QWindow *window)
@@ -28,16 +28,19 @@ bool DeferredClipPlayer::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+// Qt checks the plugin's metadata first, so a plugin built against another
+// Qt is refused with a reason instead of being run.
 void DeferredClipPlayer::load()
 {
     if (loadTried)
         return;
     loadTried = true;
-    using Create = ClipPlayer *(*)();
-    if (auto create = reinterpret_cast<Create>(module.resolve("createSkerrowClipPlayer")))
-        player.reset(create());
-    else
-        qWarning("No sound: %s", qPrintable(module.errorString()));
+    pluginInstance.reset(plugin.instance());
+    player = qobject_cast<ClipPlayer *>(pluginInstance.get());
+    if (player)
+        return;
+    qWarning("No sound: %s", pluginInstance ? "the plugin plays no clips" : qPrintable(plugin.errorString()));
+    pluginInstance.reset();
 }
 
 void DeferredClipPlayer::play(const char *clipName)

@@ -1,29 +1,30 @@
 #pragma once
 
-#include "ClipPlayer.h"
+#include "sound/ClipPlayer.h"
 
-#include <QLibrary>
 #include <QObject>
+#include <QPluginLoader>
 
 #include <memory>
 
 class QWindow;
 
-/// Plays clips through the audio module, loaded only when the window has
+/// Plays clips through the audio plugin, loaded only when the window has
 /// been shown (or at the first clip, if that comes sooner): Qt Multimedia and
 /// the sound server's libraries then cost the start-up nothing. Without the
-/// module the game stays silent.
+/// plugin the game stays silent.
 class DeferredClipPlayer : public QObject, public ClipPlayer
 {
     Q_OBJECT
+    Q_INTERFACES(ClipPlayer)
 
 public:
-    explicit DeferredClipPlayer(const QString &modulePath, QObject *parent = nullptr);
+    explicit DeferredClipPlayer(const QString &pluginPath, QObject *parent = nullptr);
     ~DeferredClipPlayer() override;
 
-    /// Loads the module once the window has first been shown.
+    /// Loads the plugin once the window has first been shown.
     void loadAfterExposed(QWindow *window);
-    /// Loads the module now, unless that was tried already.
+    /// Loads the plugin now, unless that was tried already.
     void load();
     bool isLoaded() const { return player != nullptr; }
 
@@ -33,7 +34,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLibrary module;
+    QPluginLoader plugin;
     bool loadTried = false;
-    std::unique_ptr<ClipPlayer> player;
+    std::unique_ptr<QObject> pluginInstance;
+    ClipPlayer *player = nullptr; // the instance, once it proved to be a player
 };

@@ -1,4 +1,4 @@
-#include "SkerrowApplication.h"
+#include "ui/SkerrowApplication.h"
 
 #include <QMessageBox>
 

@@ -1,9 +1,9 @@
-#include "SkerrowMain.h"
+#include "ui/SkerrowMain.h"
 
-#include "ClipPlayer.h"
-#include "SkerrowApplication.h"
-#include "SkerrowIcon.h"
 #include "model/Random.h"
+#include "resources/SkerrowIcon.h"
+#include "sound/ClipPlayer.h"
+#include "ui/SkerrowApplication.h"
 #include "ui_SkerrowMain.h"
 
 #include <QKeyEvent>
@@ -16,8 +16,6 @@
 #include <random>
 
 using namespace Orlet::Skerrow;
-
-TColor BoatColor = WaterColor;
 
 namespace {
 

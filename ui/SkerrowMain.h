@@ -23,9 +23,6 @@ constexpr TColor HitColor = 0x000000FF;
 constexpr TColor MissColor = 0x00FF0000;
 constexpr TColor CheatBoatColor = 0x0000FFFF;
 
-/// The colour of unhit boat cells: water while the fleet is hidden.
-extern TColor BoatColor;
-
 /// The game's one window: settings, the board, its read-out and the status memo.
 class TfrmMain : public QMainWindow
 {
@@ -36,6 +33,7 @@ public:
     ~TfrmMain() override;
 
     const Orlet::Skerrow::GameState &gameState() const { return game; }
+    TColor boatColor() const { return BoatColor; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -95,4 +93,6 @@ private:
     const char *hitClipName = nullptr;
     const char *missClipName = nullptr;
     bool cheatsAtStart = false;
+    /// The colour of unhit boat cells: water while the fleet is hidden.
+    TColor BoatColor = WaterColor;
 };

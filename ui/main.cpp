@@ -1,14 +1,14 @@
-#include "DeferredClipPlayer.h"
-#include "SkerrowApplication.h"
-#include "SkerrowMain.h"
+#include "ui/DeferredClipPlayer.h"
+#include "ui/SkerrowApplication.h"
+#include "ui/SkerrowMain.h"
 
 #include <QDir>
 
 namespace {
 
-// The audio module lies beside the program in the build, and in its own
+// The audio plugin lies beside the program in the build, and in its own
 // folder of the library directory once installed.
-QString audioModulePath()
+QString audioPluginPath()
 {
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QString name = QStringLiteral("skerrow-audio.so");
@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
 {
     SkerrowApplication application(argc, argv);
     const bool ranToTheEnd = SkerrowApplication::reportExceptions([] {
-        DeferredClipPlayer clipPlayer(audioModulePath());
+        DeferredClipPlayer clipPlayer(audioPluginPath());
         TfrmMain frmMain(clipPlayer);
         frmMain.show();
         clipPlayer.loadAfterExposed(frmMain.windowHandle());

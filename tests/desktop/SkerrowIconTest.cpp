@@ -1,4 +1,4 @@
-#include "SkerrowIcon.h"
+#include "resources/SkerrowIcon.h"
 
 #include <QGuiApplication>
 #include <QImage>

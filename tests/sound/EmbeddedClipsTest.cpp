@@ -1,6 +1,6 @@
 // The four clips as embedded in skerrow_sound, read byte by byte.
 
-#include "WaveClip.h"
+#include "sound/WaveClip.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,11 @@ struct ClipLayout {
     quint32 dataBytes;
     bool hasFact;
 };
+
+void PrintTo(const ClipLayout &layout, std::ostream *out)
+{
+    *out << layout.name;
+}
 
 const ClipLayout layouts[] = {
     {"HIT1", 8000, 16, 12006, false},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WaveClip.h"
+#include "sound/WaveClip.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,6 +1,6 @@
 // Reading clips from RIFF WAVE bytes, well-formed and not.
 
-#include "WaveClip.h"
+#include "sound/WaveClip.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +93,12 @@ struct Malformed {
     const char *name;
     std::function<QByteArray()> bytes;
 };
+
+// A failing case is reported by its name, not as the bytes of the struct.
+void PrintTo(const Malformed &malformed, std::ostream *out)
+{
+    *out << malformed.name;
+}
 
 class MalformedWave : public testing::TestWithParam<Malformed>
 {

@@ -17,11 +17,11 @@
 //
 // Prints one line per measurement and exits 0 when every check passes.
 
-#include "AudioClipPlayer.h"
+#include "sound/AudioClipPlayer.h"
 #include "MonitorRecorder.h"
 #include "SoundMatching.h"
 #include "SteadyClock.h"
-#include "WaveClip.h"
+#include "sound/WaveClip.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -704,8 +704,8 @@ QString Monkey::checkSettingsAndLayout() const
 QString Monkey::checkCheats() const
 {
     const bool checked = f.check("chkCheats")->isChecked();
-    if (BoatColor != (checked ? CheatBoatColor : WaterColor))
-        return QStringLiteral("Cheats is %1 but boats are painted %2").arg(checked).arg(BoatColor, 0, 16);
+    if (f.window.boatColor() != (checked ? CheatBoatColor : WaterColor))
+        return QStringLiteral("Cheats is %1 but boats are painted %2").arg(checked).arg(f.window.boatColor(), 0, 16);
     if (m_cheatsToggles >= 0 && checked != (m_cheatsBefore != (m_cheatsToggles % 2 == 1)))
         return QStringLiteral("Cheats is %1 after %2 toggling presses from %3")
             .arg(checked)
@@ -729,7 +729,7 @@ QString Monkey::checkPaint() const
             if (!screen.rect().contains(centre))
                 continue;
             const Orlet::Skerrow::CellState v = f.cell({column, row});
-            TColor fill = BoatColor;
+            TColor fill = f.window.boatColor();
             if (v == Orlet::Skerrow::OpenWater)
                 fill = WaterColor;
             else if (v > Orlet::Skerrow::HitMark)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClipPlayer.h"
+#include "sound/ClipPlayer.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DrawGrid.h"
+#include "widgets/DrawGrid.h"
 #include "RecordingClipPlayer.h"
-#include "SkerrowMain.h"
+#include "ui/SkerrowMain.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // What assistive technology reads from the window: names, buddies and the
 // board as a table whose focus follows the selected cell.
-#include "SkerrowApplication.h"
+#include "ui/SkerrowApplication.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // The board grid on the real window: its pixels, the frame that follows the
 // pointer, what a pointer move repaints, shooting by mouse and keyboard, and
 // the Cheats hot key.
-#include "SkerrowApplication.h"
+#include "ui/SkerrowApplication.h"
 #include "WindowFixture.h"
 
 #include <QKeyEvent>

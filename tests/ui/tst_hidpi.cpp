@@ -1,6 +1,6 @@
 // At a device pixel ratio of 2 the board stays crisp: every line and frame
 // pixel is pure black and every cell keeps its exact colour.
-#include "SkerrowApplication.h"
+#include "ui/SkerrowApplication.h"
 #include "WindowFixture.h"
 
 #include <QSet>

@@ -1,5 +1,5 @@
 // The main window's lifecycle, layout and settings, driven as a player would.
-#include "SkerrowApplication.h"
+#include "ui/SkerrowApplication.h"
 #include "WindowFixture.h"
 
 #include <QMessageBox>
@@ -89,7 +89,7 @@ void MainWindowTest::startState()
 
     // Cheats off and the boats hidden; sound on with the normal pair.
     QVERIFY(!f.check("chkCheats")->isChecked());
-    QCOMPARE(BoatColor, WaterColor);
+    QCOMPARE(f.window.boatColor(), WaterColor);
     QVERIFY(f.check("chkSound")->isChecked());
     QVERIFY(!f.check("chkAltSounds")->isChecked());
     f.clickCell(f.findBoat());

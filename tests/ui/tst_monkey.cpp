@@ -2,7 +2,7 @@
 // checked after every one. SKERROW_MONKEY_SEED replays a run; without it
 // every run plays a new stream.
 #include "Monkey.h"
-#include "SkerrowApplication.h"
+#include "ui/SkerrowApplication.h"
 #include "WindowFixture.h"
 
 #include <QElapsedTimer>

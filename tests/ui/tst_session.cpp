@@ -3,10 +3,10 @@
 // the event loop. In the sanitizer build LeakSanitizer looks at the exit for
 // memory that the session allocated and lost, and fails the test if it finds
 // any.
-#include "DrawGrid.h"
+#include "widgets/DrawGrid.h"
 #include "RecordingClipPlayer.h"
-#include "SkerrowApplication.h"
-#include "SkerrowMain.h"
+#include "ui/SkerrowApplication.h"
+#include "ui/SkerrowMain.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 // What a shot shows in the window: the clip asked for, the memo's new lines
 // and the counter labels.
-#include "SkerrowApplication.h"
+#include "ui/SkerrowApplication.h"
 #include "WindowFixture.h"
 
 using Orlet::Skerrow::CellState;

@@ -1,4 +1,4 @@
-#include "AudioClipPlayer.h"
+#include "sound/AudioClipPlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>

@@ -1,6 +1,6 @@
-#include "DrawGrid.h"
+#include "widgets/DrawGrid.h"
 
-#include "DrawGridAccessible.h"
+#include "widgets/DrawGridAccessible.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

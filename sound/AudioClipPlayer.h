@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ClipPlayer.h"
-#include "WaveClip.h"
+#include "sound/ClipPlayer.h"
+#include "sound/WaveClip.h"
 
 #include <QObject>
 #include <QTimer>
@@ -16,6 +16,7 @@ class QAudioSink;
 class AudioClipPlayer : public QObject, public ClipPlayer
 {
     Q_OBJECT
+    Q_INTERFACES(ClipPlayer)
 
 public:
     /// Reads the clips. The sound server is connected to once the event loop

@@ -1,4 +1,4 @@
-#include "WaveClip.h"
+#include "sound/WaveClip.h"
 
 #include <QtEndian>
 

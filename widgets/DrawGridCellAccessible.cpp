@@ -1,6 +1,6 @@
-#include "DrawGridCellAccessible.h"
+#include "widgets/DrawGridCellAccessible.h"
 
-#include "DrawGrid.h"
+#include "widgets/DrawGrid.h"
 
 DrawGridCellAccessible::DrawGridCellAccessible(DrawGrid *grid, QPoint cell)
     : m_grid(grid)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QtPlugin>
+
 /// Plays the game's sound clips, named "HIT1", "HIT2", "MISS1" or "MISS2".
-/// The window talks to this seam so that tests can record what was asked.
+/// The window talks to this seam so that tests can record what was asked,
+/// and the audio plugin implements it.
 class ClipPlayer
 {
 public:
@@ -12,3 +15,6 @@ public:
     /// missing audio device are silently ignored.
     virtual void play(const char *clipName) = 0;
 };
+
+#define ClipPlayer_iid "org.orlet.Skerrow.ClipPlayer/1.0"
+Q_DECLARE_INTERFACE(ClipPlayer, ClipPlayer_iid)

@@ -1,7 +1,7 @@
-#include "DrawGridAccessible.h"
+#include "widgets/DrawGridAccessible.h"
 
-#include "DrawGrid.h"
-#include "DrawGridCellAccessible.h"
+#include "widgets/DrawGrid.h"
+#include "widgets/DrawGridCellAccessible.h"
 
 DrawGridAccessible::DrawGridAccessible(DrawGrid *grid)
     : QAccessibleWidget(grid, QAccessible::Table)

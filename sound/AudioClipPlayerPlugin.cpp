@@ -1,0 +1,11 @@
+// The clip player as a plugin of its own: the program loads it once its
+// window is up, so the sound libraries add nothing to its start.
+#include "sound/AudioClipPlayer.h"
+
+class AudioClipPlayerPlugin : public AudioClipPlayer
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID ClipPlayer_iid)
+};
+
+#include "AudioClipPlayerPlugin.moc"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# One build after an edit of the form gives a window built from it: the
+# form's header that the window's object file depends on must be the output
+# of a rule whose input is the form. Otherwise Ninja learns only in the next
+# build that the header changed, and the first one tests the old window.
+#   form_is_tracked.sh BUILD-DIR
+set -euo pipefail
+build=$1
+object=ui/CMakeFiles/skerrow_ui.dir/SkerrowMain.cpp.o
+
+header=$(ninja -C "$build" -t deps "$object" | grep -o '[^ ]*ui_SkerrowMain\.h' | head -n 1 || true)
+if [ -z "$header" ]; then
+    echo "FAIL: $object does not depend on the form's header"
+    exit 1
+fi
+if ! ninja -C "$build" -t query "$header" 2>&1 | grep -q 'resources/SkerrowMain\.ui'; then
+    echo "FAIL: no rule of the build makes $header from resources/SkerrowMain.ui"
+    exit 1
+fi
+echo "$object depends on $header, which the build makes from the form."
