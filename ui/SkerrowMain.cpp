@@ -1,10 +1,10 @@
 #include "ui/SkerrowMain.h"
 
+#include "form/ui_SkerrowMain.h"
 #include "model/Random.h"
 #include "resources/SkerrowIcon.h"
 #include "sound/ClipPlayer.h"
 #include "ui/SkerrowApplication.h"
-#include "ui_SkerrowMain.h"
 
 #include <QKeyEvent>
 #include <QPainter>
