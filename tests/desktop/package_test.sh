@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build into a scratch folder and checks its
 # metadata and contents: the expected files under /usr, a stripped program with
-# no library search path of its own, and a Depends field that names the package
-# of every shared library the program loads.
+# no library search path of its own, a Depends field that names the package of
+# every shared library the program loads, and a program that, started from
+# where the package puts it, finds its audio module.
 # Usage: package_test.sh <cpack> <build-dir> <scratch-dir> <expected-files> <version>
 set -euo pipefail
 cpack=$1 build=$2 scratch=$3 expected=$4 version=$5
@@ -32,12 +33,17 @@ expect_field Section games
 # would break the pipe of the command that writes them.
 contents=$(dpkg-deb --contents "$deb")
 files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$contents" | sed 's|^\./usr/||' | LC_ALL=C sort)
-diff -u "$expected" - <<<"$files" || fail "the packaged files differ from $expected"
-grep -q '^-rwxr-xr-x root/root .* \./usr/bin/skerrow$' <<<"$contents" \
-    || fail "/usr/bin/skerrow is not an executable owned by root"
+# The expected list writes the multiarch folder as {multiarch}.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+diff -u --label "$expected" --label packaged \
+    <(sed "s|{multiarch}|$multiarch|" "$expected") - <<<"$files" \
+    || fail "the packaged files differ from $expected"
+grep -q '^-rwxr-xr-x root/root .* \./usr/games/skerrow$' <<<"$contents" \
+    || fail "/usr/games/skerrow is not an executable owned by root"
 
-dpkg-deb --extract "$deb" "$scratch/root"
-program=$scratch/root/usr/bin/skerrow
+root=$scratch/root
+dpkg-deb --extract "$deb" "$root"
+program=$root/usr/games/skerrow
 dynamic=$(readelf -d "$program")
 [[ $(file -b "$program") == *", stripped"* ]] || fail "the program is not stripped"
 ! grep -q 'RPATH\|RUNPATH' <<<"$dynamic" || fail "the program has a library search path"
@@ -47,7 +53,6 @@ dynamic=$(readelf -d "$program")
 depends=", $(field Depends),"
 [[ $depends == *", libc6 (>= "* ]] || fail "Depends '$(field Depends)' has no versioned libc6"
 libraries=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")
-multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 mapfile -t patterns < <(sed "s|^|*/$multiarch/|" <<<"$libraries")
 owners=$(dpkg -S "${patterns[@]}" 2>&1) || true
 for library in $libraries; do
@@ -56,5 +61,8 @@ for library in $libraries; do
     [[ $depends == *", $package ("* || $depends == *", $package,"* ]] \
         || fail "Depends '$(field Depends)' lacks $package, which has $library"
 done
+
+"$(dirname "$0")/finds_audio_module.sh" "$program" "$root/usr/lib/$multiarch/skerrow/skerrow-audio.so" \
+    || status=1
 
 exit $status
