@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build into a scratch folder and checks its
-# metadata and contents: the expected files under /usr, a stripped program with
-# no library search path of its own, a Depends field that names the package of
+# metadata and contents: the expected files under /usr, a machine-readable
+# copyright file and a changelog of this version, a stripped program with no
+# library search path of its own, a Depends field that names the package of
 # every shared library the program loads, and a program that, started from
 # where the package puts it, finds its audio module.
 # Usage: package_test.sh <cpack> <build-dir> <scratch-dir> <expected-files> <version>
 set -euo pipefail
 cpack=$1 build=$2 scratch=$3 expected=$4 version=$5
+here=$(dirname "$0")
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
@@ -43,6 +45,13 @@ grep -q '^-rwxr-xr-x root/root .* \./usr/games/skerrow$' <<<"$contents" \
 
 root=$scratch/root
 dpkg-deb --extract "$deb" "$root"
+doc=$root/usr/share/doc/skerrow
+"$here/check_copyright.py" "$doc/copyright" || fail "the copyright file is not as it should be"
+gzip -dc "$doc/changelog.gz" >"$scratch/changelog" || fail "no readable changelog"
+latest=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version) \
+    || fail "the changelog does not parse"
+[ "$latest" = "$version" ] || fail "the changelog's latest version is '$latest', not $version"
+
 program=$root/usr/games/skerrow
 dynamic=$(readelf -d "$program")
 [[ $(file -b "$program") == *", stripped"* ]] || fail "the program is not stripped"
@@ -62,7 +71,7 @@ for library in $libraries; do
         || fail "Depends '$(field Depends)' lacks $package, which has $library"
 done
 
-"$(dirname "$0")/finds_audio_module.sh" "$program" "$root/usr/lib/$multiarch/skerrow/skerrow-audio.so" \
+"$here/finds_audio_module.sh" "$program" "$root/usr/lib/$multiarch/skerrow/skerrow-audio.so" \
     || status=1
 
 exit $status
