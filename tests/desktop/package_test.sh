@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build into a scratch folder and checks its
-# metadata and contents: the expected files under /usr, a machine-readable
-# copyright file and a changelog of this version, a stripped program with no
-# library search path of its own, a Depends field that names the package of
-# every shared library the program loads, and a program that, started from
-# where the package puts it, finds its audio module.
+# Builds the Debian package from the build into a scratch folder and checks it:
+# it holds the expected files under /usr, a machine-readable copyright file
+# and a changelog of this version; its program and audio module are hardened
+# and stripped, with no library search path of their own; its Depends names
+# the package of every shared library they load; and the program, started
+# from where the package puts it, finds its audio module.
 # Usage: package_test.sh <cpack> <build-dir> <scratch-dir> <expected-files> <version>
 set -euo pipefail
 cpack=$1 build=$2 scratch=$3 expected=$4 version=$5
@@ -53,15 +53,28 @@ latest=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version) \
 [ "$latest" = "$version" ] || fail "the changelog's latest version is '$latest', not $version"
 
 program=$root/usr/games/skerrow
-dynamic=$(readelf -d "$program")
-[[ $(file -b "$program") == *", stripped"* ]] || fail "the program is not stripped"
-! grep -q 'RPATH\|RUNPATH' <<<"$dynamic" || fail "the program has a library search path"
+module=$root/usr/lib/$multiarch/skerrow/skerrow-audio.so
+needed=
+for binary in "$program" "$module"; do
+    name=${binary#"$root"}
+    [ -f "$binary" ] || { fail "no $name"; continue; }
+    dynamic=$(readelf -d "$binary")
+    [[ $(file -b "$binary") == *", stripped"* ]] || fail "$name is not stripped"
+    sections=$(readelf -SW "$binary")
+    ! grep -q ' \.comment \| \.note ' <<<"$sections" || fail "$name has a .comment or .note section"
+    ! grep -q 'RPATH\|RUNPATH' <<<"$dynamic" || fail "$name has a library search path"
+    grep -q '(FLAGS) *BIND_NOW' <<<"$dynamic" || fail "$name is not linked with -z now"
+    segments=$(readelf -lW "$binary")
+    grep -q GNU_RELRO <<<"$segments" || fail "$name has no read-only relocated data"
+    needed+=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")$'\n'
+done
 
-# Depends must be worked out from the program, as dpkg-shlibdeps does: every
-# library it needs comes from a package the field names, libc6 with a version.
+# Depends must be worked out from the program and its module, as
+# dpkg-shlibdeps does: every library they need comes from a package the field
+# names, libc6 with a version.
 depends=", $(field Depends),"
 [[ $depends == *", libc6 (>= "* ]] || fail "Depends '$(field Depends)' has no versioned libc6"
-libraries=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")
+libraries=$(sed '/^$/d' <<<"$needed" | LC_ALL=C sort -u)
 mapfile -t patterns < <(sed "s|^|*/$multiarch/|" <<<"$libraries")
 owners=$(dpkg -S "${patterns[@]}" 2>&1) || true
 for library in $libraries; do
@@ -71,7 +84,6 @@ for library in $libraries; do
         || fail "Depends '$(field Depends)' lacks $package, which has $library"
 done
 
-"$here/finds_audio_module.sh" "$program" "$root/usr/lib/$multiarch/skerrow/skerrow-audio.so" \
-    || status=1
+"$here/finds_audio_module.sh" "$program" "$module" || status=1
 
 exit $status
