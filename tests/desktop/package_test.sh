@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build into a scratch folder and checks it:
-# it holds the expected files under /usr, a machine-readable copyright file
-# and a changelog of this version; its program and audio module are hardened
-# and stripped, with no library search path of their own; its Depends names
-# the package of every shared library they load; and the program, started
-# from where the package puts it, finds its audio module.
+# lintian finds no error or warning in it; it holds the expected files under
+# /usr, a machine-readable copyright file and a changelog of this version; its
+# program and audio module are hardened and stripped, with no library search
+# path of their own; its Depends names the package of every shared library
+# they load; and the program, started from where the package puts it, finds
+# its audio module.
 # Usage: package_test.sh <cpack> <build-dir> <scratch-dir> <expected-files> <version>
 set -euo pipefail
 cpack=$1 build=$2 scratch=$3 expected=$4 version=$5
@@ -28,8 +29,14 @@ expect_field Package skerrow
 expect_field Version "$version"
 expect_field Architecture "$(dpkg --print-architecture)"
 expect_field Section games
+expect_field Recommends qt6-wayland
+expect_field Suggests 'pulseaudio | pipewire-pulse'
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
+
+# Any error or warning fails; whatever lintian says is shown.
+lintian --pedantic --fail-on error,warning "$deb" >&2 \
+    || fail "lintian found errors or warnings, or did not run"
 
 # Listings are read whole before they are searched: grep -q stopping early
 # would break the pipe of the command that writes them.
