@@ -31,10 +31,12 @@ fail() {
     exit 1
 }
 
+name=$(basename "$module")
 loaded_module() {
-    sed -n 's/^qt\.core\.library: "\(.*skerrow-audio[^"]*\)" loaded library$/\1/p' "$work/log"
+    sed -n "s|^qt\.core\.library: \"\(.*/$name\)\" loaded library\$|\1|p" "$work/log"
 }
-for _ in $(seq 300); do
+deadline=$((SECONDS + 30))
+while ((SECONDS < deadline)); do
     [ -n "$(loaded_module)" ] && break
     grep -q 'No sound' "$work/log" && break
     kill -0 "$pid" 2>/dev/null || break
