@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what lands there: exactly
-# the expected files, icons of the size their folder names, and a desktop
-# entry and metainfo that the freedesktop.org tools accept and that name the
-# installed program and icon.
+# the expected files, icons of the size their folder names, a desktop entry
+# and metainfo that the freedesktop.org tools accept and that name the
+# installed program and icon, and a program that finds its audio module there.
 # Usage: install_test.sh <cmake> <build-dir> <scratch-dir> <expected-files>
 set -euo pipefail
 cmake=$1 build=$2 root=$3/root expected=$4
@@ -17,8 +17,12 @@ rm -rf "$root"
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 
+# The expected list writes the multiarch folder as {multiarch}.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
-diff -u "$expected" - <<<"$installed" || fail "the installed files differ from $expected"
+diff -u --label "$expected" --label installed \
+    <(sed "s|{multiarch}|$multiarch|" "$expected") - <<<"$installed" \
+    || fail "the installed files differ from $expected"
 
 for png in "$prefix"/share/icons/hicolor/*x*/apps/*.png; do
     size=$(basename "$(dirname "$(dirname "$png")")")
@@ -33,10 +37,13 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 
 entry_key() { sed -n "s/^$1=//p" "$desktop_entry"; }
-[ -x "$prefix/bin/$(entry_key Exec)" ] || fail "Exec=$(entry_key Exec) is not an installed program"
+[ -x "$prefix/games/$(entry_key Exec)" ] || fail "Exec=$(entry_key Exec) is not an installed program"
 [ -e "$prefix/share/icons/hicolor/scalable/apps/$(entry_key Icon).svg" ] \
     || fail "Icon=$(entry_key Icon) is not an installed icon"
 binary=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo")
-[ -x "$prefix/bin/$binary" ] || fail "the metainfo provides '$binary', which is not installed"
+[ -x "$prefix/games/$binary" ] || fail "the metainfo provides '$binary', which is not installed"
+
+"$(dirname "$0")/finds_audio_module.sh" "$prefix/games/skerrow" \
+    "$prefix/lib/$multiarch/skerrow/skerrow-audio.so" || status=1
 
 exit $status
