@@ -91,6 +91,13 @@ void TfrmMain::styleForm()
     QPalette strip = ui->pnlWaterBottom->palette();
     strip.setColor(QPalette::Window, QColor(192, 192, 192));
     ui->pnlWaterBottom->setPalette(strip);
+    // The row and column change with every cell the pointer crosses. Fixed
+    // in size and filling their own background, they repaint alone: no new
+    // layout and no repaint of the tab and panels behind them.
+    for (QLabel *readOut : {ui->lblCurrentRow, ui->lblCurrentColumn}) {
+        readOut->setFixedSize(readOut->minimumWidth(), readOut->sizeHint().height());
+        readOut->setAutoFillBackground(true);
+    }
 }
 
 void TfrmMain::connectHandlers()
