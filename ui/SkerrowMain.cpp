@@ -252,17 +252,21 @@ bool TfrmMain::isFramed(int column, int row) const
         && row != -1;
 }
 
-// Each cell is painted one pixel wider to the left and up, so neighbours
-// share one-pixel black lines and the board has none along its left and top
+// Each cell is painted one line wider to the left and up, so neighbours
+// share one black line and the board has none along its left and top
 // edges. The framed cell gets a three-pixel black frame inside its line.
+// Rect and painter are in device pixels: the line is one pixel and the
+// frame's border four, rounded to whole device pixels.
 void TfrmMain::gridPierDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect)
 {
-    const QRect outline = Rect.adjusted(-1, -1, 0, 0);
-    const int border = isFramed(ACol, ARow) ? 4 : 1;
+    const int line = ui->gridPier->devicePixels(1);
+    const QRect outline = Rect.adjusted(-line, -line, 0, 0);
+    const int border = isFramed(ACol, ARow) ? ui->gridPier->devicePixels(4) : line;
+    const QRect fill = outline.adjusted(border, border, -border, -border);
 
     painter.fillRect(outline, Qt::black);
-    painter.fillRect(outline.adjusted(border, border, -border, -border),
-                     toQColor(cellColor(ACol, ARow)));
+    if (fill.isValid())
+        painter.fillRect(fill, toQColor(cellColor(ACol, ARow)));
 }
 
 TColor TfrmMain::cellColor(int column, int row) const
@@ -304,7 +308,7 @@ void TfrmMain::gridPierSelectCell(int ACol, int ARow)
     ShootCurrentCell();
 }
 
-void TfrmMain::gridPierMouseMove(QPoint position)
+void TfrmMain::gridPierMouseMove(QPointF position)
 {
     const QPoint cell = ui->gridPier->mouseCoord(position);
     previousRow = currentRow;

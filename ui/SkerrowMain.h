@@ -63,7 +63,7 @@ private:
     // The board
     void gridPierDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
     void gridPierSelectCell(int ACol, int ARow);
-    void gridPierMouseMove(QPoint position);
+    void gridPierMouseMove(QPointF position);
     void gridPierMouseEnter();
     void gridPierMouseLeave();
     void RedrawPointerCells();
