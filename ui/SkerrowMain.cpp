@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -124,9 +125,7 @@ void TfrmMain::FormCreate()
 {
     rows = ui->spnRows->value();
     columns = ui->spnColumns->value();
-    resize(WindowSize);
-    if (const QScreen *display = screen())
-        move(display->availableGeometry().center() - rect().center());
+    placeOnScreen();
     hitClipName = "HIT1";
     missClipName = "MISS1";
     seedGenerator();
@@ -136,6 +135,26 @@ void TfrmMain::FormCreate()
     QApplication::setWindowIcon(skerrowIcon());
     ui->chkCheats->setChecked(cheatsAtStart);
     btnNewGameClick();
+}
+
+// Centred in the screen's available area at the window's own size; on a
+// screen too small for that, as large as fits there, frame included, so
+// that no part of it, least of all the tool bar with "New Game", lies off
+// the screen.
+void TfrmMain::placeOnScreen()
+{
+    const QScreen *display = screen();
+    if (!display) {
+        resize(WindowSize);
+        return;
+    }
+    const QRect available = display->availableGeometry();
+    const QMargins frame = windowHandle()->frameMargins();
+    resize(WindowSize.boundedTo(available.size().shrunkBy(frame)));
+    QRect placed(QPoint(0, 0), size().grownBy(frame));
+    placed.moveCenter(available.center());
+    // Should the window's minimum size still not fit, its top left shows.
+    move(std::max(placed.left(), available.left()), std::max(placed.top(), available.top()));
 }
 
 // Seeds the game's generator once per run from two draws of a clock-seeded

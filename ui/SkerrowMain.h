@@ -45,6 +45,7 @@ private:
     void styleForm();
     void connectHandlers();
     void FormCreate();
+    void placeOnScreen();
     void FormDestroy();
     void btnNewGameClick();
     void seedGenerator();
