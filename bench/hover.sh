@@ -6,6 +6,7 @@
 # program per move, for moves across a cell boundary and within a cell, at
 # scale factors 1 and 1.5. The programs take turns; medians are reported.
 #   bench/hover.sh [RUNS [MOVES]]   RUNS of each, 3 when not given; MOVES a run, 600
+# SKERROW_BENCH_BUILD names the build folder, build-test when not given.
 # Target: a move across a cell boundary costs the game at most 1.5 times
 # what it costs the minimal grid, at each scale.
 set -euo pipefail
