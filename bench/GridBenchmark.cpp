@@ -1,13 +1,15 @@
-// Painting the board of the real window: a full repaint of a 30 x 30 board,
-// and how many cells one pointer move repaints.
+// Painting the board of the real window: a full repaint of a 30 x 30 board
+// at device pixel ratios 1 and 1.5, and how many cells one pointer move
+// repaints. The offscreen platform has a screen at each ratio.
 #include "sound/ClipPlayer.h"
-#include "widgets/DrawGrid.h"
 #include "ui/SkerrowMain.h"
+#include "widgets/DrawGrid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 
@@ -21,14 +23,26 @@ public:
     void play(const char *) override {}
 };
 
-// The window, shown, with a new game on a board of the given size, and a
-// count of the cells its grid paints.
+QScreen *screenNamed(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+// The window, shown on the named screen, with a new game on a board of the
+// given size, and a count of the cells its grid paints.
 class BoardWindow
 {
 public:
-    explicit BoardWindow(int size)
+    explicit BoardWindow(int size, const QString &screenName = QStringLiteral("ratio-1"))
         : window(player)
     {
+        QScreen *screen = screenNamed(screenName);
+        window.setScreen(screen);
+        window.move(screen->availableGeometry().center() - window.rect().center());
         window.findChild<QSpinBox *>(QStringLiteral("spnRows"))->setValue(size);
         window.findChild<QSpinBox *>(QStringLiteral("spnColumns"))->setValue(size);
         window.findChild<QAction *>(QStringLiteral("btnNewGame"))->trigger();
@@ -58,12 +72,15 @@ public:
     long cellsPainted = 0;
 };
 
-void FullRepaintOf30x30Board(benchmark::State &state)
+void FullRepaintOf30x30Board(benchmark::State &state, const char *screenName, qreal ratio)
 {
-    BoardWindow board(30);
+    BoardWindow board(30, QString::fromLatin1(screenName));
     if (!board.exposed)
         return state.SkipWithError("the window was not shown");
-    QImage image(board.grid->size(), QImage::Format_RGB32);
+    if (board.grid->devicePixelRatioF() != ratio)
+        return state.SkipWithError("the window is not on the screen of that ratio");
+    QImage image(board.grid->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     board.cellsPainted = 0;
     for (auto _ : state) {
         board.grid->render(&image);
@@ -72,7 +89,8 @@ void FullRepaintOf30x30Board(benchmark::State &state)
     state.counters["cellsPainted"] = benchmark::Counter(static_cast<double>(board.cellsPainted),
                                                         benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(FullRepaintOf30x30Board)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FullRepaintOf30x30Board, ratio_1, "ratio-1", 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FullRepaintOf30x30Board, ratio_1_5, "ratio-1.5", 1.5)->Unit(benchmark::kMicrosecond);
 
 // The pointer goes back and forth between two points; every move is
 // painted before the next.
@@ -112,7 +130,7 @@ BENCHMARK(PointerMoveWithinACell)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SKERROW_BENCH_SCREENS);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -3,11 +3,8 @@
 // memory one second after that. Prints both on one line, in milliseconds and
 // KiB, then ends the program.
 //   startup_watch PROGRAM [ARGUMENTS...]
-#include <xcb/xcb.h>
+#include "TopLevelWatch.h"
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,54 +21,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto MapTimeout = std::chrono::seconds(60);
 constexpr auto SettleTime = std::chrono::seconds(1);
 
-// Has the server tell us of every window mapped on the root, and waits until
-// it has taken the request, so that no map can slip by before we listen.
-void watchTopLevelMaps(xcb_connection_t *connection, xcb_window_t root)
-{
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
-
-pid_t launch(char *arguments[])
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execv(arguments[0], arguments);
-        std::perror(arguments[0]);
-        _exit(127);
-    }
-    return pid;
-}
-
-bool isTopLevelMap(const xcb_generic_event_t *event, xcb_window_t root)
-{
-    if ((event->response_type & 0x7F) != XCB_MAP_NOTIFY)
-        return false;
-    const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event);
-    return map->event == root && !map->override_redirect;
-}
-
-// Waits for the first top-level window to be mapped; false on a timeout or a
-// broken connection.
-bool waitForTopLevelMap(xcb_connection_t *connection, xcb_window_t root)
-{
-    const Clock::time_point deadline = Clock::now() + MapTimeout;
-    pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
-    while (Clock::now() < deadline) {
-        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
-            const bool found = isTopLevelMap(event, root);
-            std::free(event);
-            if (found)
-                return true;
-        }
-        if (xcb_connection_has_error(connection))
-            return false;
-        poll(&readable, 1, 100);
-    }
-    return false;
-}
-
 long residentKiB(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -85,12 +34,6 @@ long residentKiB(pid_t pid)
         status.ignore(1 << 16, '\n');
     }
     return -1;
-}
-
-void stop(pid_t pid)
-{
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
 }
 
 } // namespace
@@ -107,21 +50,22 @@ int main(int argc, char *argv[])
         return 1;
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    watchTopLevelMaps(connection, root);
+    TopLevelWatch::watchTopLevelMaps(connection, root);
 
     const Clock::time_point start = Clock::now();
-    const pid_t pid = launch(argv + 1);
-    const bool mapped = pid > 0 && waitForTopLevelMap(connection, root);
+    const pid_t pid = TopLevelWatch::launch(argv + 1);
+    const bool mapped =
+        pid > 0 && TopLevelWatch::waitForTopLevelMap(connection, root, MapTimeout) != XCB_WINDOW_NONE;
     const Clock::time_point mappedAt = Clock::now();
     if (!mapped) {
         std::fprintf(stderr, "%s mapped no window\n", argv[1]);
         if (pid > 0)
-            stop(pid);
+            TopLevelWatch::stop(pid);
         return 1;
     }
     std::this_thread::sleep_for(SettleTime);
     const long kib = residentKiB(pid);
-    stop(pid);
+    TopLevelWatch::stop(pid);
     xcb_disconnect(connection);
 
     const std::chrono::duration<double, std::milli> toMap = mappedAt - start;

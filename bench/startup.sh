@@ -5,13 +5,14 @@
 # the resident memory one second later. The two programs take turns, in
 # alternating order; medians are reported.
 #   bench/startup.sh [RUNS]     RUNS of each program, 20 when not given
+# SKERROW_BENCH_BUILD names the build folder, build-test when not given.
 # Targets: the game's median time at most 1.15 times the minimal window's,
 # its median resident memory at most 5 MiB above it.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 runs=${1:-20}
-build=build-test
+build=${SKERROW_BENCH_BUILD:-build-test}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKERROW_WERROR=ON >/dev/null
 cmake --build "$build" --target skerrow minimal_window startup_watch >/dev/null

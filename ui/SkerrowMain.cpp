@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -89,6 +90,13 @@ void TfrmMain::styleForm()
     QPalette strip = ui->pnlWaterBottom->palette();
     strip.setColor(QPalette::Window, QColor(192, 192, 192));
     ui->pnlWaterBottom->setPalette(strip);
+    // The row and column change with every cell the pointer crosses. Fixed
+    // in size and filling their own background, they repaint alone: no new
+    // layout and no repaint of the tab and panels behind them.
+    for (QLabel *readOut : {ui->lblCurrentRow, ui->lblCurrentColumn}) {
+        readOut->setFixedSize(readOut->minimumWidth(), readOut->sizeHint().height());
+        readOut->setAutoFillBackground(true);
+    }
 }
 
 void TfrmMain::connectHandlers()
@@ -115,9 +123,7 @@ void TfrmMain::FormCreate()
 {
     rows = ui->spnRows->value();
     columns = ui->spnColumns->value();
-    resize(WindowSize);
-    if (const QScreen *display = screen())
-        move(display->availableGeometry().center() - rect().center());
+    placeOnScreen();
     hitClipName = "HIT1";
     missClipName = "MISS1";
     seedGenerator();
@@ -127,6 +133,26 @@ void TfrmMain::FormCreate()
     QApplication::setWindowIcon(skerrowIcon());
     ui->chkCheats->setChecked(cheatsAtStart);
     btnNewGameClick();
+}
+
+// Centred in the screen's available area at the window's own size; on a
+// screen too small for that, as large as fits there, frame included, so
+// that no part of it, least of all the tool bar with "New Game", lies off
+// the screen.
+void TfrmMain::placeOnScreen()
+{
+    const QScreen *display = screen();
+    if (!display) {
+        resize(WindowSize);
+        return;
+    }
+    const QRect available = display->availableGeometry();
+    const QMargins frame = windowHandle()->frameMargins();
+    resize(WindowSize.boundedTo(available.size().shrunkBy(frame)));
+    QRect placed(QPoint(0, 0), size().grownBy(frame));
+    placed.moveCenter(available.center());
+    // Should the window's minimum size still not fit, its top left shows.
+    move(std::max(placed.left(), available.left()), std::max(placed.top(), available.top()));
 }
 
 // Seeds the game's generator once per run from two draws of a clock-seeded
@@ -243,17 +269,21 @@ bool TfrmMain::isFramed(int column, int row) const
         && row != -1;
 }
 
-// Each cell is painted one pixel wider to the left and up, so neighbours
-// share one-pixel black lines and the board has none along its left and top
+// Each cell is painted one line wider to the left and up, so neighbours
+// share one black line and the board has none along its left and top
 // edges. The framed cell gets a three-pixel black frame inside its line.
+// Rect and painter are in device pixels: the line is one pixel and the
+// frame's border four, rounded to whole device pixels.
 void TfrmMain::gridPierDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect)
 {
-    const QRect outline = Rect.adjusted(-1, -1, 0, 0);
-    const int border = isFramed(ACol, ARow) ? 4 : 1;
+    const int line = ui->gridPier->devicePixels(1);
+    const QRect outline = Rect.adjusted(-line, -line, 0, 0);
+    const int border = isFramed(ACol, ARow) ? ui->gridPier->devicePixels(4) : line;
+    const QRect fill = outline.adjusted(border, border, -border, -border);
 
     painter.fillRect(outline, Qt::black);
-    painter.fillRect(outline.adjusted(border, border, -border, -border),
-                     toQColor(cellColor(ACol, ARow)));
+    if (fill.isValid())
+        painter.fillRect(fill, toQColor(cellColor(ACol, ARow)));
 }
 
 TColor TfrmMain::cellColor(int column, int row) const
@@ -295,7 +325,7 @@ void TfrmMain::gridPierSelectCell(int ACol, int ARow)
     ShootCurrentCell();
 }
 
-void TfrmMain::gridPierMouseMove(QPoint position)
+void TfrmMain::gridPierMouseMove(QPointF position)
 {
     const QPoint cell = ui->gridPier->mouseCoord(position);
     previousRow = currentRow;

@@ -43,6 +43,7 @@ private:
     void styleForm();
     void connectHandlers();
     void FormCreate();
+    void placeOnScreen();
     void FormDestroy();
     void btnNewGameClick();
     void seedGenerator();
@@ -61,7 +62,7 @@ private:
     // The board
     void gridPierDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
     void gridPierSelectCell(int ACol, int ARow);
-    void gridPierMouseMove(QPoint position);
+    void gridPierMouseMove(QPointF position);
     void gridPierMouseEnter();
     void gridPierMouseLeave();
     void RedrawPointerCells();

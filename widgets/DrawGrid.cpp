@@ -7,12 +7,83 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 
 namespace {
 
 const QColor SkyBlue(166, 202, 240);
+// A pointer on device pixel N reaches the grid as N divided by the ratio;
+// multiplied back, it may fall a hair short of N.
+constexpr qreal PixelTolerance = 1e-6;
+
+// Where logical positions in the grid land on device pixels, counted from
+// the device pixel on which the grid begins. Qt maps each logical edge of
+// the window to the nearest device pixel edge, and so does this, from the
+// window's origin: what the grid paints is then where Qt clips its paints
+// and where it reports the pointer.
+class DeviceMapping
+{
+public:
+    explicit DeviceMapping(const QWidget &grid)
+        : ratio(grid.devicePixelRatioF())
+        , offset(grid.mapTo(grid.window(), QPoint(0, 0)))
+    {
+    }
+
+    int x(int logicalX) const { return edge(offset.x(), logicalX); }
+    int y(int logicalY) const { return edge(offset.y(), logicalY); }
+    QRect rect(const QRect &logical) const
+    {
+        const int left = x(logical.x());
+        const int top = y(logical.y());
+        return QRect(left, top, x(logical.x() + logical.width()) - left,
+                     y(logical.y() + logical.height()) - top);
+    }
+    // The device pixel under a logical point.
+    int pixelX(qreal logicalX) const { return pixel(offset.x(), logicalX); }
+    int pixelY(qreal logicalY) const { return pixel(offset.y(), logicalY); }
+
+private:
+    int edge(int origin, int logical) const
+    {
+        return qRound((origin + logical) * ratio) - qRound(origin * ratio);
+    }
+    int pixel(int origin, qreal logical) const
+    {
+        return qFloor((origin + logical) * ratio + PixelTolerance) - qRound(origin * ratio);
+    }
+
+    qreal ratio;
+    QPoint offset;
+};
+
+// The index of the span [edge(i), edge(i + 1)) that holds the pixel, of
+// count spans laid end to end; -1 when none does.
+template<typename Edge>
+int spanHolding(int pixel, int count, Edge edge)
+{
+    if (pixel < edge(0) || pixel >= edge(count))
+        return -1;
+    int first = 0;
+    int last = count; // edge(first) <= pixel < edge(last)
+    while (last - first > 1) {
+        const int middle = (first + last) / 2;
+        (edge(middle) <= pixel ? first : last) = middle;
+    }
+    return first;
+}
+
+// From here on the painter works in device pixels, with its origin on the
+// device pixel where the widget begins: nothing it paints is scaled, so no
+// edge falls between two device pixels.
+void paintInDevicePixels(QPainter &painter)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    painter.setWorldTransform(QTransform::fromTranslate(qRound(toDevice.dx()), qRound(toDevice.dy()))
+                              * toDevice.inverted());
+}
 
 // One step from `from` toward `to`, or none when they are equal.
 int stepToward(int from, int to)
@@ -111,12 +182,19 @@ QRect DrawGrid::cellRect(int column, int row) const
     return QRect(column * m_columnWidth, row * m_rowHeight, m_columnWidth, m_rowHeight);
 }
 
-QPoint DrawGrid::mouseCoord(QPoint point) const
+int DrawGrid::devicePixels(int logicalLength) const
 {
-    if (point.x() < 0 || point.y() < 0 || m_columnWidth <= 0 || m_rowHeight <= 0)
-        return NoCell;
-    const QPoint cell(point.x() / m_columnWidth, point.y() / m_rowHeight);
-    return isCell(cell) ? cell : NoCell;
+    return std::max(1, qRound(logicalLength * devicePixelRatioF()));
+}
+
+QPoint DrawGrid::mouseCoord(QPointF point) const
+{
+    const DeviceMapping device(*this);
+    const int column = spanHolding(device.pixelX(point.x()), m_columnCount,
+                                   [&](int i) { return device.x(i * m_columnWidth); });
+    const int row = spanHolding(device.pixelY(point.y()), m_rowCount,
+                                [&](int i) { return device.y(i * m_rowHeight); });
+    return column < 0 || row < 0 ? NoCell : QPoint(column, row);
 }
 
 bool DrawGrid::isCell(QPoint cell) const
@@ -130,17 +208,36 @@ void DrawGrid::updateCell(QPoint cell)
         update(cellRect(cell.x(), cell.y()));
 }
 
+// The strips beyond the last column and row show the grid's own colour;
+// the cells cover the rest.
 void DrawGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), SkyBlue);
+    paintInDevicePixels(painter);
+    const DeviceMapping device(*this);
+    const QSize grid(device.x(width()), device.y(height()));
+    const QSize cells(device.x(m_columnCount * m_columnWidth), device.y(m_rowCount * m_rowHeight));
+    painter.fillRect(QRect(cells.width(), 0, grid.width() - cells.width(), grid.height()), SkyBlue);
+    painter.fillRect(QRect(0, cells.height(), cells.width(), grid.height() - cells.height()), SkyBlue);
     for (int row = 0; row < m_rowCount; ++row) {
         for (int column = 0; column < m_columnCount; ++column) {
             const QRect rect = cellRect(column, row);
             if (!rect.isEmpty() && event->region().intersects(rect))
-                emit drawCell(painter, column, row, rect);
+                emit drawCell(painter, column, row, device.rect(rect));
         }
     }
+}
+
+// Qt hands a widget the pointer position rounded to whole logical pixels,
+// which at a fractional scale may name the device pixel next to the
+// pointer's; the position in the window keeps the fraction. An event sent
+// straight to the grid has its own position in both.
+QPointF DrawGrid::pointerPosition(const QMouseEvent &event) const
+{
+    const QPointF inWindow = event.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+    const QPointF rounding = inWindow - event.position();
+    const bool fromWindow = qAbs(rounding.x()) <= 0.5 && qAbs(rounding.y()) <= 0.5;
+    return fromWindow ? inWindow : event.position();
 }
 
 // The player chose a cell: the owner hears of it first, then the selection
@@ -155,7 +252,7 @@ void DrawGrid::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
-    const QPoint cell = mouseCoord(event->position().toPoint());
+    const QPoint cell = mouseCoord(pointerPosition(*event));
     if (cell == NoCell)
         return;
     m_dragging = true;
@@ -172,12 +269,12 @@ void DrawGrid::mouseDoubleClickEvent(QMouseEvent *event)
 
 void DrawGrid::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint position = event->position().toPoint();
+    const QPointF position = pointerPosition(*event);
     emit mouseMoved(position);
     if (!m_dragging || !(event->buttons() & Qt::LeftButton))
         return;
 
-    m_dragPointer = position;
+    m_dragPointer = position.toPoint();
     const QPoint cell = mouseCoord(position);
     if (cell == NoCell) {
         if (!m_dragStepTimer.isActive())

@@ -16,6 +16,11 @@ class QPainter;
 /// button on it, by dragging over it, by holding the button beyond the cells
 /// (one step toward the pointer every 60 ms) or with the navigation keys.
 /// Cells are addressed as QPoint(column, row); NoCell stands for none.
+///
+/// Cells are laid out in logical pixels and painted in device pixels: each
+/// edge of a cell lies on the device pixel to which Qt maps that logical
+/// edge of the window, so that lines and frames can be whole device pixels
+/// at any scale factor.
 class DrawGrid : public QWidget
 {
     Q_OBJECT
@@ -48,10 +53,13 @@ public:
 
     /// The cell's rectangle in widget pixels; empty for a cell of no size.
     QRect cellRect(int column, int row) const;
+    /// A length in whole device pixels, never less than one.
+    int devicePixels(int logicalLength) const;
     /// Whether the cell lies within the present counts.
     bool isCell(QPoint cell) const;
-    /// The cell under a widget point, or NoCell beyond the cells.
-    QPoint mouseCoord(QPoint point) const;
+    /// The cell painted on the device pixel under a widget point, or NoCell
+    /// beyond the cells.
+    QPoint mouseCoord(QPointF point) const;
 
     /// Has just this cell repainted soon; a cell beyond the counts paints nothing.
     void updateCell(QPoint cell);
@@ -62,13 +70,15 @@ public:
     QString cellDescription(QPoint cell) const;
 
 signals:
-    /// Paint the cell into rect; the painter is the grid's, during its paint.
+    /// Paint the cell into rect. Both are in device pixels, counted from the
+    /// grid's first: the painter is the grid's, during its paint, and rect
+    /// is where the cell's logical edges land on the device.
     void drawCell(QPainter &painter, int column, int row, const QRect &rect);
     /// The player chose this cell; the selection moves there right after.
     void selectCell(int column, int row);
     void mouseEntered();
     void mouseLeft();
-    void mouseMoved(QPoint position);
+    void mouseMoved(QPointF position);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -82,6 +92,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    QPointF pointerPosition(const QMouseEvent &event) const;
     void chooseCell(QPoint cell);
     void moveSelection(QPoint cell);
     void announceFocusedCell();

@@ -84,7 +84,7 @@ int DrawGridAccessible::indexOfChild(const QAccessibleInterface *child) const
 
 QAccessibleInterface *DrawGridAccessible::childAt(int x, int y) const
 {
-    const QPoint cell = grid()->mouseCoord(grid()->mapFromGlobal(QPoint(x, y)));
+    const QPoint cell = grid()->mouseCoord(grid()->mapFromGlobal(QPointF(x, y)));
     return cell == DrawGrid::NoCell ? nullptr : cellAt(cell.y(), cell.x());
 }
 

@@ -1,5 +1,7 @@
 // The built game on a real X server, driven by xdotool as a player would and
 // checked from screenshots. The steps run in order on one running game.
+// SKERROW_GAME_SCALE_FACTOR, when set, is the game's QT_SCALE_FACTOR, as a
+// desktop scaled to 150 % would set it.
 #include "CloseRequest.h"
 #include "ScreenBoard.h"
 #include "XvfbServer.h"
@@ -79,8 +81,9 @@ class EndToEndTest : public QObject
     Q_OBJECT
 
 public:
-    explicit EndToEndTest(QByteArray display)
+    EndToEndTest(QByteArray display, qreal scale)
         : m_display(std::move(display))
+        , m_scale(scale)
     {
     }
 
@@ -111,6 +114,7 @@ private:
     void saveScreenshotWhenAsked(QPoint framedCell);
 
     QByteArray m_display;
+    qreal m_scale = 1;
     QProcess m_game;
     QString m_windowId;
     QRect m_window;
@@ -124,6 +128,8 @@ void EndToEndTest::initTestCase()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (m_scale != 1)
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(m_scale));
     m_game.setProcessEnvironment(environment);
     m_game.setProcessChannelMode(QProcess::ForwardedChannels);
     m_game.start(QStringLiteral(SKERROW_PROGRAM), {});
@@ -152,9 +158,10 @@ void EndToEndTest::initTestCase()
     m_board = ScreenBoard::find(start, Water, BoardColumns, BoardRows);
 }
 
+// The screen holds the window at its own size in device pixels.
 void EndToEndTest::windowHasItsSize()
 {
-    QCOMPARE(m_window.size(), WindowSize);
+    QCOMPARE(m_window.size(), WindowSize * m_scale);
 }
 
 void EndToEndTest::boardShowsTenByTenWaterCells()
@@ -392,8 +399,9 @@ int main(int argc, char *argv[])
     }
     qputenv("DISPLAY", server.display());
     qputenv("QT_QPA_PLATFORM", "xcb");
+    const QByteArray gameScale = qgetenv("SKERROW_GAME_SCALE_FACTOR");
     QGuiApplication application(argc, argv);
-    EndToEndTest test(server.display());
+    EndToEndTest test(server.display(), gameScale.isEmpty() ? 1.0 : gameScale.toDouble());
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -1,0 +1,73 @@
+#include "TopLevelWatch.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace TopLevelWatch {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The window of a top-level map, or XCB_WINDOW_NONE for any other event.
+xcb_window_t topLevelMapped(const xcb_generic_event_t *event, xcb_window_t root)
+{
+    if ((event->response_type & 0x7F) != XCB_MAP_NOTIFY)
+        return XCB_WINDOW_NONE;
+    const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event);
+    if (map->event != root || map->override_redirect)
+        return XCB_WINDOW_NONE;
+    return map->window;
+}
+
+} // namespace
+
+void watchTopLevelMaps(xcb_connection_t *connection, xcb_window_t root)
+{
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+pid_t launch(char *arguments[])
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(arguments[0], arguments);
+        std::perror(arguments[0]);
+        _exit(127);
+    }
+    return pid;
+}
+
+xcb_window_t waitForTopLevelMap(xcb_connection_t *connection, xcb_window_t root,
+                                std::chrono::seconds timeout)
+{
+    const Clock::time_point deadline = Clock::now() + timeout;
+    pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (Clock::now() < deadline) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            const xcb_window_t window = topLevelMapped(event, root);
+            std::free(event);
+            if (window != XCB_WINDOW_NONE)
+                return window;
+        }
+        if (xcb_connection_has_error(connection))
+            return XCB_WINDOW_NONE;
+        poll(&readable, 1, 100);
+    }
+    return XCB_WINDOW_NONE;
+}
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+} // namespace TopLevelWatch

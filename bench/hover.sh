@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# What a pointer move over the board costs the game, against a minimal Qt
+# Widgets grid that repaints the same two cells and updates two labels
+# (bench/MinimalGrid.cpp), on a private X server with a private sound
+# server, as on a desktop: processor time and thread switches of the whole
+# program per move, for moves across a cell boundary and within a cell, at
+# scale factors 1 and 1.5. The programs take turns; medians are reported.
+#   bench/hover.sh [RUNS [MOVES]]   RUNS of each, 3 when not given; MOVES a run, 600
+# SKERROW_BENCH_BUILD names the build folder, build-test when not given.
+# Target: a move across a cell boundary costs the game at most 1.5 times
+# what it costs the minimal grid, at each scale.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+runs=${1:-3}
+moves=${2:-600}
+build=${SKERROW_BENCH_BUILD:-build-test}
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKERROW_WERROR=ON >/dev/null
+cmake --build "$build" --target skerrow skerrow_audio minimal_grid hover_watch >/dev/null
+
+work=$(mktemp -d)
+xvfb_pid=
+pulse_pid=
+cleanup() {
+    local pid
+    for pid in $pulse_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server picks a free display number and writes it to descriptor 3. It
+# must not reset when a measured program, its only client, goes.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 600); do
+    grep -q . "$work/display" 2>/dev/null && break
+    sleep 0.1
+done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY QT_QPA_PLATFORM=xcb
+if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
+    echo "the X server did not start on $DISPLAY:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+
+# The game connects to the sound server when its window is up; this one has
+# a sink that plays nowhere, and nothing of the user's own sound set-up is
+# touched.
+mkdir -m 700 "$work/run"
+export HOME=$work XDG_RUNTIME_DIR=$work/run PULSE_RUNTIME_PATH=$work/run/pulse
+export PULSE_SERVER=unix:$work/run/native
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --realtime=no \
+    --high-priority=no --log-target="file:$work/pulseaudio.log" \
+    -L "module-null-sink sink_name=bench" \
+    -L "module-native-protocol-unix socket=$work/run/native auth-anonymous=1" &
+pulse_pid=$!
+for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+done
+if ! pactl info >/dev/null 2>&1; then
+    echo "the sound server did not start:" >&2
+    cat "$work/pulseaudio.log" >&2
+    exit 1
+fi
+
+declare -A program=([skerrow]="$build/ui/skerrow" [minimal]="$build/bench/minimal_grid")
+
+median() { # of the numbers on standard input, one a line
+    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
+
+for scale in 1 1.5; do
+    for run in $(seq "$runs"); do
+        if (( run % 2 )); then order=(skerrow minimal); else order=(minimal skerrow); fi
+        for name in "${order[@]}"; do
+            QT_SCALE_FACTOR=$scale "$build/bench/hover_watch" "$moves" "${program[$name]}" \
+                >>"$work/$name-$scale"
+        done
+    done
+done
+
+printf '%-8s %5s %14s %14s %14s %14s   (medians of %d runs of %d moves)\n' program scale \
+    "across (ms)" "across (sw)" "within (ms)" "within (sw)" "$runs" "$moves"
+for scale in 1 1.5; do
+    for name in skerrow minimal; do
+        printf '%-8s %5s' "$name" "$scale"
+        for field in 1 2 3 4; do
+            printf ' %14.3f' "$(cut -d' ' -f$field "$work/$name-$scale" | median)"
+        done
+        printf '\n'
+    done
+done
+for scale in 1 1.5; do
+    awk -v s="$(cut -d' ' -f1 "$work/skerrow-$scale" | median)" \
+        -v m="$(cut -d' ' -f1 "$work/minimal-$scale" | median)" -v scale="$scale" 'BEGIN {
+        ratio = s / m
+        printf "scale %s: across a boundary %.2f times the minimal grid (target <= 1.5): %s\n",
+            scale, ratio, ratio <= 1.5 ? "met" : "MISSED"
+    }'
+done

@@ -1,0 +1,61 @@
+// Where the window opens on the screen of this run (a screen set up for the
+// offscreen platform, with a scale factor): centred in the screen's
+// available area, at its own size when that fits, otherwise as large as
+// fits, with nothing off the screen. SKERROW_SCREEN_TOO_SMALL says which
+// case the run's screen makes.
+#include "ui/SkerrowApplication.h"
+#include "WindowFixture.h"
+
+#include <QScreen>
+#include <QToolBar>
+
+namespace {
+
+constexpr QSize WindowSize(560, 660);
+
+} // namespace
+
+class WindowPlacementTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowFitsTheScreen();
+};
+
+void WindowPlacementTest::windowFitsTheScreen()
+{
+    const bool tooSmall = qEnvironmentVariableIntValue("SKERROW_SCREEN_TOO_SMALL") == 1;
+    WindowFixture f;
+    QVERIFY(f.exposed);
+    const QRect available = f.window.screen()->availableGeometry();
+    const QRect frame = f.window.frameGeometry();
+    const QSize size = f.window.size();
+    qInfo() << "available" << available << "window" << f.window.geometry() << "frame" << frame;
+
+    QVERIFY2(available.contains(frame), "part of the window is off the screen");
+    QVERIFY(qAbs(frame.center().x() - available.center().x()) <= 1);
+    QVERIFY(qAbs(frame.center().y() - available.center().y()) <= 1);
+    const QToolBar *tools = f.child<QToolBar>("barMainToolBar");
+    QVERIFY(available.contains(QRect(tools->mapToGlobal(QPoint(0, 0)), tools->size())));
+
+    if (!tooSmall) {
+        QCOMPARE(size, WindowSize);
+        return;
+    }
+    QVERIFY(size.width() < WindowSize.width() || size.height() < WindowSize.height());
+    // As large as fits: each side has the window's own length, or the
+    // frame spans the whole of the available area that way.
+    QVERIFY(size.width() == WindowSize.width() || frame.width() == available.width());
+    QVERIFY(size.height() == WindowSize.height() || frame.height() == available.height());
+    QVERIFY(size.width() <= WindowSize.width() && size.height() <= WindowSize.height());
+}
+
+int main(int argc, char *argv[])
+{
+    SkerrowApplication application(argc, argv);
+    WindowPlacementTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_windowplacement.moc"
