@@ -8,12 +8,16 @@ set -euo pipefail
 build=$1
 object=ui/CMakeFiles/skerrow_ui.dir/SkerrowMain.cpp.o
 
-header=$(ninja -C "$build" -t deps "$object" | grep -o '[^ ]*ui_SkerrowMain\.h' | head -n 1 || true)
+# Whole outputs first: grep -q would stop reading early, and the pipe's
+# broken end fail the pipeline.
+deps=$(ninja -C "$build" -t deps "$object")
+header=$(grep -o -m 1 '[^ ]*ui_SkerrowMain\.h' <<<"$deps" || true)
 if [ -z "$header" ]; then
     echo "FAIL: $object does not depend on the form's header"
     exit 1
 fi
-if ! ninja -C "$build" -t query "$header" 2>&1 | grep -q 'resources/SkerrowMain\.ui'; then
+rule=$(ninja -C "$build" -t query "$header" 2>&1 || true)
+if ! grep -q 'resources/SkerrowMain\.ui' <<<"$rule"; then
     echo "FAIL: no rule of the build makes $header from resources/SkerrowMain.ui"
     exit 1
 fi
