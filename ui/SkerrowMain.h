@@ -44,6 +44,7 @@ private:
     // Lifecycle
     void styleForm();
     void connectHandlers();
+    void orderTabStops();
     void FormCreate();
     void FormDestroy();
     void btnNewGameClick();
@@ -58,6 +59,7 @@ private:
     void OnCellCountChange();
     void chkAltSoundsClick();
     void collapseStatusMemo();
+    bool isUnfocusedSettingWheel(QObject *watched, const QEvent *event) const;
     void showCounters(const std::string &shotsTaken, const std::string &boatsRemaining);
 
     // The board
