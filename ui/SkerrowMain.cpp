@@ -13,7 +13,6 @@
 #include <QTextCursor>
 #include <QWindow>
 
-#include <chrono>
 #include <iterator>
 #include <random>
 
@@ -59,10 +58,11 @@ bool isCheatsHotKey(const QKeyEvent &event)
 
 } // namespace
 
-TfrmMain::TfrmMain(ClipPlayer &clipPlayer, QWidget *parent)
+TfrmMain::TfrmMain(ClipPlayer &clipPlayer, QWidget *parent, SeedClock seedClock)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TfrmMain>())
     , clipPlayer(clipPlayer)
+    , seedClock(seedClock)
 {
     ui->setupUi(this);
     styleForm();
@@ -160,7 +160,7 @@ void TfrmMain::FormCreate()
 void TfrmMain::seedGenerator()
 {
     std::mt19937 clockSeeded(
-        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+        static_cast<std::mt19937::result_type>(seedClock().time_since_epoch().count()));
     std::uniform_int_distribution<std::int32_t> draw(0, 999);
     const std::int32_t upperSeed = draw(clockSeeded);
     const std::int32_t lowerSeed = draw(clockSeeded);

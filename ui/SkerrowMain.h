@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -32,7 +33,11 @@ class TfrmMain : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TfrmMain(ClipPlayer &clipPlayer, QWidget *parent = nullptr);
+    /// What the game's generator is seeded from, once per window.
+    using SeedClock = std::chrono::system_clock::time_point (*)();
+
+    explicit TfrmMain(ClipPlayer &clipPlayer, QWidget *parent = nullptr,
+                      SeedClock seedClock = std::chrono::system_clock::now);
     ~TfrmMain() override;
 
     const Orlet::Skerrow::GameState &gameState() const { return game; }
@@ -83,6 +88,7 @@ private:
 
     std::unique_ptr<Ui::TfrmMain> ui;
     ClipPlayer &clipPlayer;
+    SeedClock seedClock;
     Orlet::Skerrow::GameState game;
 
     int rows = 0;
