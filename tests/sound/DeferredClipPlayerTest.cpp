@@ -2,7 +2,9 @@
 // harmless without it.
 #include "DeferredClipPlayer.h"
 
+#include <QExposeEvent>
 #include <QGuiApplication>
+#include <QShowEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -24,6 +26,24 @@ TEST(DeferredClipPlayer, LoadsTheModuleOnlyOnceTheWindowIsShown)
     EXPECT_TRUE(QTest::qWaitFor([&] { return player.isLoaded(); }));
 }
 
+// Show comes before the window is on the screen: loading the module then
+// would hold the first picture back. Only the first expose loads it.
+TEST(DeferredClipPlayer, WaitsForTheExposeNotTheShow)
+{
+    DeferredClipPlayer player(builtModule);
+    QWindow window;
+    player.loadAfterExposed(&window);
+
+    QShowEvent show;
+    QCoreApplication::sendEvent(&window, &show);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(player.isLoaded());
+
+    QExposeEvent expose(QRegion(0, 0, 10, 10));
+    QCoreApplication::sendEvent(&window, &expose);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.isLoaded(); }));
+}
+
 TEST(DeferredClipPlayer, FirstClipLoadsTheModuleIfTheWindowHasNotYetShown)
 {
     DeferredClipPlayer player(builtModule);
@@ -32,12 +52,25 @@ TEST(DeferredClipPlayer, FirstClipLoadsTheModuleIfTheWindowHasNotYetShown)
     player.play("MISS2");
 }
 
+int warnings = 0;
+
+void countWarnings(QtMsgType type, const QMessageLogContext &, const QString &)
+{
+    if (type == QtWarningMsg)
+        ++warnings;
+}
+
+// The missing module is tried once and told once, not at every shot.
 TEST(DeferredClipPlayer, WithoutTheModuleEveryClipIsSilentAndHarmless)
 {
+    warnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countWarnings);
     DeferredClipPlayer player(QStringLiteral("/nonexistent/skerrow-audio.so"));
-    for (const char *clip : {"HIT1", "HIT2", "MISS1", "MISS2", "NOSUCHCLIP"})
+    for (const char *clip : {"HIT1", "HIT2", "MISS1", "MISS2", "NOSUCHCLIP", "HIT1"})
         player.play(clip);
+    qInstallMessageHandler(previous);
     EXPECT_FALSE(player.isLoaded());
+    EXPECT_EQ(warnings, 1);
 }
 
 } // namespace
