@@ -95,6 +95,7 @@ private slots:
     void memoSnapsShutAtThirtyPixels_data();
     void memoSnapsShutAtThirtyPixels();
     void boardPanelNeverGoesBelowThirtyPixels();
+    void theSmallestWindowLeavesBothSidesThirtyPixels();
     void wheelChangesOnlyAFocusedSetting_data();
     void wheelChangesOnlyAFocusedSetting();
 };
@@ -267,6 +268,21 @@ void FocusAndLayoutTest::boardPanelNeverGoesBelowThirtyPixels()
     QVERIFY(f.grid()->defaultRowHeight() > 0);
     f.clickCell({2, 2});
     QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("1"));
+}
+
+// Squeezed by the window rather than dragged, an open memo stays open and
+// readable, and the board stays.
+void FocusAndLayoutTest::theSmallestWindowLeavesBothSidesThirtyPixels()
+{
+    ActiveWindow f;
+    QVERIFY(f.prepare());
+    f.dragMemoTo(100);
+
+    f.window.resize(560, 100);
+    QVERIFY(QTest::qWaitFor([&] { return f.window.height() < 300; }));
+
+    QVERIFY2(f.memoHeight() >= 30, qPrintable(QString::number(f.memoHeight())));
+    QVERIFY2(f.boardHeight() >= 30, qPrintable(QString::number(f.boardHeight())));
 }
 
 void FocusAndLayoutTest::wheelChangesOnlyAFocusedSetting_data()
