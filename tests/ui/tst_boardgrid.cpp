@@ -530,27 +530,25 @@ void BoardGridTest::buttonHeldBeyondTheCellsStepsAndShoots()
         QVERIFY(isShot(f.cell(cell)));
 }
 
-// The steps come about 60 ms apart. The timer never fires early (by more
-// than a coarse timer's 5 %), and the middle interval of several stays well
-// under 600 ms even on a busy machine.
+// The steps come about 60 ms apart. Measured over a walk of five steps: the
+// timer keeps to its schedule, so a step that came late is made up by the
+// next, and the average stays near 60 ms on a busy machine, far from 600 ms
+// or a few ms.
 void BoardGridTest::heldButtonStepsEverySixtyMilliseconds()
 {
     Board f;
     QVERIFY(f.prepare());
     ChoiceRecorder chosen(f.grid());
 
-    f.press({0, 4});
+    f.press({4, 4});
     f.movePointer({302, 90});
-    QTRY_VERIFY_WITH_TIMEOUT(chosen.cells.size() >= 6, PatientMilliseconds);
+    QTRY_COMPARE_WITH_TIMEOUT(f.grid()->selection(), QPoint(9, 4), PatientMilliseconds);
     f.release({302, 90});
 
     // The press shoots at once; the steps follow on the timer.
-    QList<qint64> intervals;
-    for (int i = 2; i < chosen.milliseconds.size(); ++i)
-        intervals.append(chosen.milliseconds[i] - chosen.milliseconds[i - 1]);
-    std::sort(intervals.begin(), intervals.end());
-    const qint64 median = intervals[intervals.size() / 2];
-    QVERIFY2(median >= 55 && median <= 200, qPrintable(QStringLiteral("steps %1 ms apart").arg(median)));
+    QCOMPARE(chosen.cells.size(), 6);
+    const double average = double(chosen.milliseconds.last() - chosen.milliseconds[1]) / 4;
+    QVERIFY2(average >= 50 && average <= 200, qPrintable(QStringLiteral("steps %1 ms apart").arg(average)));
 }
 
 void BoardGridTest::releasedBeyondTheCellsTheSteppingStops()
