@@ -6,9 +6,11 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,8 +40,8 @@ public:
         return focused == oceanTab() ? QStringLiteral("pgePier") : focused->objectName();
     }
 
-    /// Drags the splitter handle so that the
-    /// memo below it would be `height` pixels high.
+    /// Drags the splitter handle so that the memo below it would be
+    /// `height` pixels high.
     void dragMemoTo(int height) const
     {
         QWidget *handle = splitter()->handle(1);
@@ -58,8 +60,8 @@ public:
     }
 };
 
-const QStringList TabOrder = {"pgePier",   "gridPier", "mmoStatus", "spnRows",     "spnColumns",
-                              "spnBoats",  "chkCheats", "chkSound", "chkAltSounds"};
+const QStringList TabOrder = {"pgePier",  "gridPier",  "mmoStatus", "spnRows",     "spnColumns",
+                              "spnBoats", "chkCheats", "chkSound",  "chkAltSounds"};
 
 // Turns the wheel one notch up over the middle of a settings box, as the
 // window system does: the event goes to the control under the pointer, its
