@@ -9,11 +9,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTabBar>
 #include <QTextCursor>
 #include <QWindow>
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <random>
 
 using namespace Orlet::Skerrow;
@@ -56,14 +58,21 @@ bool isCheatsHotKey(const QKeyEvent &event)
 
 } // namespace
 
-TfrmMain::TfrmMain(ClipPlayer &clipPlayer, QWidget *parent)
+TfrmMain::TfrmMain(ClipPlayer &clipPlayer, QWidget *parent, SeedClock seedClock)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TfrmMain>())
     , clipPlayer(clipPlayer)
+    , seedClock(seedClock)
 {
     ui->setupUi(this);
     styleForm();
     connectHandlers();
+    orderTabStops();
+    // The memo snaps shut by itself; the board stays, however far the
+    // splitter is dragged.
+    ui->splitHorizontal->setCollapsible(ui->splitHorizontal->indexOf(ui->pnlPier), false);
+    for (QSpinBox *setting : {ui->spnRows, ui->spnColumns, ui->spnBoats})
+        setting->installEventFilter(this);
     ui->gridPier->setCellDescriber(
         [this](int column, int row) { return describeCell(column, row); });
     ui->shtPier->installEventFilter(this);
@@ -114,6 +123,19 @@ void TfrmMain::connectHandlers()
     connect(ui->gridPier, &DrawGrid::mouseLeft, this, &TfrmMain::gridPierMouseLeave);
 }
 
+// Tab walks the page control's tab, the board and the memo, then the
+// settings; the tool bar's button takes no focus. The chain is set on the
+// controls themselves: ordered through the page control, which hands its
+// focus to the tab, it would take the board and the memo along with it.
+void TfrmMain::orderTabStops()
+{
+    QWidget *const order[] = {ui->pgePier->tabBar(), ui->gridPier, ui->mmoStatus,
+                              ui->spnRows, ui->spnColumns, ui->spnBoats,
+                              ui->chkCheats, ui->chkSound, ui->chkAltSounds};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
 TfrmMain::~TfrmMain()
 {
     SkerrowApplication::reportExceptions([this] { FormDestroy(); });
@@ -129,6 +151,9 @@ void TfrmMain::FormCreate()
     seedGenerator();
     game.ReleaseOcean();
     collapseStatusMemo();
+    // The first control of the tab order has the focus at start, so no key
+    // pressed at launch changes a setting.
+    ui->pgePier->tabBar()->setFocus();
     // The window shows the application's icon, set once for both.
     QApplication::setWindowIcon(skerrowIcon());
     ui->chkCheats->setChecked(cheatsAtStart);
@@ -160,7 +185,7 @@ void TfrmMain::placeOnScreen()
 void TfrmMain::seedGenerator()
 {
     std::mt19937 clockSeeded(
-        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+        static_cast<std::mt19937::result_type>(seedClock().time_since_epoch().count()));
     std::uniform_int_distribution<std::int32_t> draw(0, 999);
     const std::int32_t upperSeed = draw(clockSeeded);
     const std::int32_t lowerSeed = draw(clockSeeded);
@@ -378,8 +403,25 @@ void TfrmMain::FormKeyDown(const QKeyEvent &event)
         ui->chkCheats->setChecked(!ui->chkCheats->isChecked());
 }
 
+// A wheel turned over a settings box while scrolling past it must not
+// change the board: only the box that has the focus takes the wheel.
+bool TfrmMain::isUnfocusedSettingWheel(QObject *watched, const QEvent *event) const
+{
+    if (event->type() != QEvent::Wheel)
+        return false;
+    for (const QSpinBox *setting : {ui->spnRows, ui->spnColumns, ui->spnBoats}) {
+        if (watched == setting)
+            return !setting->hasFocus();
+    }
+    return false;
+}
+
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (isUnfocusedSettingWheel(watched, event)) {
+        event->ignore();
+        return true;
+    }
     if (watched == windowHandle() && event->type() == QEvent::KeyPress)
         FormKeyDown(static_cast<const QKeyEvent &>(*event));
     else if (watched == ui->shtPier && event->type() == QEvent::Resize)

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -29,7 +30,11 @@ class TfrmMain : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TfrmMain(ClipPlayer &clipPlayer, QWidget *parent = nullptr);
+    /// What the game's generator is seeded from, once per window.
+    using SeedClock = std::chrono::system_clock::time_point (*)();
+
+    explicit TfrmMain(ClipPlayer &clipPlayer, QWidget *parent = nullptr,
+                      SeedClock seedClock = std::chrono::system_clock::now);
     ~TfrmMain() override;
 
     const Orlet::Skerrow::GameState &gameState() const { return game; }
@@ -42,6 +47,7 @@ private:
     // Lifecycle
     void styleForm();
     void connectHandlers();
+    void orderTabStops();
     void FormCreate();
     void placeOnScreen();
     void FormDestroy();
@@ -57,6 +63,7 @@ private:
     void OnCellCountChange();
     void chkAltSoundsClick();
     void collapseStatusMemo();
+    bool isUnfocusedSettingWheel(QObject *watched, const QEvent *event) const;
     void showCounters(const std::string &shotsTaken, const std::string &boatsRemaining);
 
     // The board
@@ -80,6 +87,7 @@ private:
 
     std::unique_ptr<Ui::TfrmMain> ui;
     ClipPlayer &clipPlayer;
+    SeedClock seedClock;
     Orlet::Skerrow::GameState game;
 
     int rows = 0;

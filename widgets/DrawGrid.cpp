@@ -340,12 +340,17 @@ QPoint DrawGrid::navigationTarget(const QKeyEvent &event) const
     }
 }
 
+// A key leads from the selected cell. With none, as after Tab into a fresh
+// board, the first key only puts the selection on the first cell: there is
+// nothing to lead from, and the player aimed at no cell yet.
 void DrawGrid::keyPressEvent(QKeyEvent *event)
 {
     const QPoint target = navigationTarget(*event);
     if (target == NoCell)
         return QWidget::keyPressEvent(event);
-    if (isCell(target) && target != m_selection)
+    if (m_selection == NoCell)
+        moveSelection(QPoint(0, 0));
+    else if (isCell(target) && target != m_selection)
         chooseCell(target);
 }
 

@@ -15,6 +15,8 @@ class QPainter;
 /// moving the selection to a cell the player chose: by pressing the left
 /// button on it, by dragging over it, by holding the button beyond the cells
 /// (one step toward the pointer every 60 ms) or with the navigation keys.
+/// With no cell selected, the first navigation key selects the first cell
+/// without asking.
 /// Cells are addressed as QPoint(column, row); NoCell stands for none.
 ///
 /// Cells are laid out in logical pixels and painted in device pixels: each

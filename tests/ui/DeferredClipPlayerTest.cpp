@@ -2,8 +2,10 @@
 // harmless without it or with a file that is no clip player plugin.
 #include "ui/DeferredClipPlayer.h"
 
+#include <QExposeEvent>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QShowEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -22,6 +24,24 @@ TEST(DeferredClipPlayer, LoadsThePluginOnlyOnceTheWindowIsShown)
     EXPECT_FALSE(player.isLoaded());
 
     window.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.isLoaded(); }));
+}
+
+// Show comes before the window is on the screen: loading the plugin then
+// would hold the first picture back. Only the first expose loads it.
+TEST(DeferredClipPlayer, WaitsForTheExposeNotTheShow)
+{
+    DeferredClipPlayer player(builtPlugin);
+    QWindow window;
+    player.loadAfterExposed(&window);
+
+    QShowEvent show;
+    QCoreApplication::sendEvent(&window, &show);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(player.isLoaded());
+
+    QExposeEvent expose(QRegion(0, 0, 10, 10));
+    QCoreApplication::sendEvent(&window, &expose);
     EXPECT_TRUE(QTest::qWaitFor([&] { return player.isLoaded(); }));
 }
 
@@ -49,12 +69,25 @@ class WithoutAClipPlayerPlugin : public testing::TestWithParam<NotAClipPlayer>
 {
 };
 
+int warnings = 0;
+
+void countWarnings(QtMsgType type, const QMessageLogContext &, const QString &)
+{
+    if (type == QtWarningMsg)
+        ++warnings;
+}
+
+// The plugin is tried once and its absence told once, not at every shot.
 TEST_P(WithoutAClipPlayerPlugin, EveryClipIsSilentAndHarmless)
 {
+    warnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countWarnings);
     DeferredClipPlayer player(GetParam().path());
-    for (const char *clip : {"HIT1", "HIT2", "MISS1", "MISS2", "NOSUCHCLIP"})
+    for (const char *clip : {"HIT1", "HIT2", "MISS1", "MISS2", "NOSUCHCLIP", "HIT1"})
         player.play(clip);
+    qInstallMessageHandler(previous);
     EXPECT_FALSE(player.isLoaded());
+    EXPECT_EQ(warnings, 1);
 }
 
 const NotAClipPlayer notAClipPlayer[] = {

@@ -120,10 +120,14 @@ void AccessibilityTest::focusFollowsTheSelectedCell()
     WindowFixture f;
     QAccessibleInterface *board = QAccessible::queryAccessibleInterface(f.grid());
     QCOMPARE(board->focusChild(), nullptr);
+    // Nothing is selected before the first shot.
+    QCOMPARE(board->tableInterface()->selectedCellCount(), 0);
+    QVERIFY(board->tableInterface()->selectedCells().isEmpty());
 
     f.clickCell({4, 2});
     QVERIFY(f.grid()->hasFocus());
     QAccessibleInterface *clicked = board->tableInterface()->cellAt(2, 4);
+    QCOMPARE(board->tableInterface()->selectedCellCount(), 1);
     QCOMPARE(board->focusChild(), clicked);
     QVERIFY(clicked->state().focused);
     QVERIFY(clicked->state().selected);

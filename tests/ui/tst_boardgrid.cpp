@@ -4,6 +4,8 @@
 #include "ui/SkerrowApplication.h"
 #include "WindowFixture.h"
 
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -72,6 +74,24 @@ public:
     }
 
     QList<QPoint> cells;
+};
+
+/// Records the cells the grid asks its owner to shoot, with the time of each.
+class ChoiceRecorder : public QObject
+{
+public:
+    explicit ChoiceRecorder(DrawGrid *grid)
+    {
+        clock.start();
+        connect(grid, &DrawGrid::selectCell, this, [this](int column, int row) {
+            cells.append({column, row});
+            milliseconds.append(clock.elapsed());
+        });
+    }
+
+    QElapsedTimer clock;
+    QList<QPoint> cells;
+    QList<qint64> milliseconds;
 };
 
 /// Counts the key presses a widget receives with one key.
@@ -194,13 +214,21 @@ private slots:
     void doubleClickShootsOnce();
     void buttonHeldBeyondTheCellsStepsAndShoots_data();
     void buttonHeldBeyondTheCellsStepsAndShoots();
+    void heldButtonStepsEverySixtyMilliseconds();
+    void releasedBeyondTheCellsTheSteppingStops();
     void keysShootOnceTheGridHasTheFocus();
+    void navigationKeysWithAndWithoutCtrl_data();
+    void navigationKeysWithAndWithoutCtrl();
     void keyboardShotMovesTheFrameFromThePointerCell();
     void afterGameOverTheSelectionMovesWithoutAShot();
     void cheatsHotKey_data();
     void cheatsHotKey();
     void heldHotKeyTogglesOnEveryRepeat();
     void loweringColumnsTakesNoShot();
+    void loweringACountToTheSelectedIndexKeepsTheSelectionOnTheBoard_data();
+    void loweringACountToTheSelectedIndexKeepsTheSelectionOnTheBoard();
+    void gridMovesItsSelectionIntoALoweredCount_data();
+    void gridMovesItsSelectionIntoALoweredCount();
 };
 
 void BoardGridTest::cellColours_data()
@@ -451,34 +479,97 @@ void BoardGridTest::doubleClickShootsOnce()
 void BoardGridTest::buttonHeldBeyondTheCellsStepsAndShoots_data()
 {
     QTest::addColumn<QPoint>("start");
-    QTest::addColumn<QPoint>("beyond"); // grid pixels, in the strip past the cells
-    QTest::addColumn<QPoint>("end");
-    QTest::newRow("beyond the last column") << QPoint(4, 6) << QPoint(302, 6 * 20 + 10) << QPoint(9, 6);
-    QTest::newRow("beyond the last row") << QPoint(2, 3) << QPoint(2 * 30 + 15, 202) << QPoint(2, 9);
+    QTest::addColumn<QPoint>("beyond"); // grid pixels, past the cells
+    QTest::addColumn<QList<QPoint>>("steps");
+    // Cells are 30 x 20; the strip past the last column and row is 5 pixels.
+    // Just past the left or top edge the pointer is still beyond the cells,
+    // though dividing its position would give column or row 0.
+    QTest::newRow("beyond the last column")
+        << QPoint(4, 6) << QPoint(302, 130) << QList<QPoint>{{5, 6}, {6, 6}, {7, 6}, {8, 6}, {9, 6}};
+    QTest::newRow("beyond the last row")
+        << QPoint(2, 3) << QPoint(75, 202)
+        << QList<QPoint>{{2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}, {2, 9}};
+    QTest::newRow("left of the first column")
+        << QPoint(5, 6) << QPoint(-3, 130) << QList<QPoint>{{4, 6}, {3, 6}, {2, 6}, {1, 6}, {0, 6}};
+    QTest::newRow("above the first row")
+        << QPoint(2, 5) << QPoint(75, -3) << QList<QPoint>{{2, 4}, {2, 3}, {2, 2}, {2, 1}, {2, 0}};
+    QTest::newRow("down and right")
+        << QPoint(4, 6) << QPoint(302, 202) << QList<QPoint>{{5, 7}, {6, 8}, {7, 9}, {8, 9}, {9, 9}};
+    QTest::newRow("up and left")
+        << QPoint(3, 5) << QPoint(-3, -3) << QList<QPoint>{{2, 4}, {1, 3}, {0, 2}, {0, 1}, {0, 0}};
+    QTest::newRow("up and right") << QPoint(6, 3) << QPoint(302, -3) << QList<QPoint>{{7, 2}, {8, 1}, {9, 0}};
+    QTest::newRow("down and left") << QPoint(2, 6) << QPoint(-3, 202) << QList<QPoint>{{1, 7}, {0, 8}, {0, 9}};
+    // Beyond one edge but level with a cell, only that way.
+    QTest::newRow("beyond the last column, pointer level with a higher row")
+        << QPoint(6, 6) << QPoint(302, 50) << QList<QPoint>{{7, 5}, {8, 4}, {9, 3}, {9, 2}};
 }
 
+// Each step toward the pointer is a shot, one cell at a time, up to the
+// first or last column or row.
 void BoardGridTest::buttonHeldBeyondTheCellsStepsAndShoots()
 {
     QFETCH(QPoint, start);
     QFETCH(QPoint, beyond);
-    QFETCH(QPoint, end);
+    QFETCH(QList<QPoint>, steps);
     Board f;
     QVERIFY(f.prepare());
-    const int steps = (end - start).manhattanLength();
+    ChoiceRecorder chosen(f.grid());
 
     f.press(start);
     f.movePointer(beyond);
-    QTRY_COMPARE_WITH_TIMEOUT(f.grid()->selection(), end, PatientMilliseconds);
+    QTRY_COMPARE_WITH_TIMEOUT(f.grid()->selection(), steps.last(), PatientMilliseconds);
     // It stops at the last cell: no more steps, no more shots.
     QTest::qWait(5 * DrawGrid::DragStepMilliseconds);
     f.release(beyond);
 
-    QCOMPARE(f.grid()->selection(), end);
-    QCOMPARE(f.shots(), 1 + steps);
-    QCOMPARE(f.memoLines().size(), 1 + steps);
-    const QPoint step = (end - start) / steps;
-    for (int i = 0; i <= steps; ++i)
-        QVERIFY(isShot(f.cell(start + i * step)));
+    QCOMPARE(chosen.cells, QList<QPoint>{start} + steps);
+    QCOMPARE(f.grid()->selection(), steps.last());
+    QCOMPARE(f.shots(), 1 + steps.size());
+    QCOMPARE(f.memoLines().size(), 1 + steps.size());
+    for (QPoint cell : chosen.cells)
+        QVERIFY(isShot(f.cell(cell)));
+}
+
+// The steps come about 60 ms apart. Measured over a walk of five steps: the
+// timer keeps to its schedule, so a step that came late is made up by the
+// next, and the average stays near 60 ms on a busy machine, far from 600 ms
+// or a few ms.
+void BoardGridTest::heldButtonStepsEverySixtyMilliseconds()
+{
+    Board f;
+    QVERIFY(f.prepare());
+    ChoiceRecorder chosen(f.grid());
+
+    f.press({4, 4});
+    f.movePointer({302, 90});
+    QTRY_COMPARE_WITH_TIMEOUT(f.grid()->selection(), QPoint(9, 4), PatientMilliseconds);
+    f.release({302, 90});
+
+    // The press shoots at once; the steps follow on the timer.
+    QCOMPARE(chosen.cells.size(), 6);
+    const double average = double(chosen.milliseconds.last() - chosen.milliseconds[1]) / 4;
+    QVERIFY2(average >= 50 && average <= 200, qPrintable(QStringLiteral("steps %1 ms apart").arg(average)));
+}
+
+void BoardGridTest::releasedBeyondTheCellsTheSteppingStops()
+{
+    Board f;
+    QVERIFY(f.prepare());
+    ChoiceRecorder chosen(f.grid());
+
+    f.press({0, 4});
+    f.movePointer({302, 90});
+    QTRY_VERIFY_WITH_TIMEOUT(f.grid()->selection().x() >= 2, PatientMilliseconds);
+    f.release({302, 90});
+    const QList<QPoint> shotBeforeRelease = chosen.cells;
+    const int shots = f.shots();
+
+    // Long enough for several more steps, were the grid still stepping.
+    QTest::qWait(8 * DrawGrid::DragStepMilliseconds);
+    QCOMPARE(chosen.cells, shotBeforeRelease);
+    QCOMPARE(f.shots(), shots);
+    QCOMPARE(f.grid()->selection(), shotBeforeRelease.last());
+    QVERIFY(!isShot(f.cell({9, 4})));
 }
 
 void BoardGridTest::keysShootOnceTheGridHasTheFocus()
@@ -512,6 +603,61 @@ void BoardGridTest::keysShootOnceTheGridHasTheFocus()
     QCOMPARE(f.shots(), lines - 1);
 }
 
+void BoardGridTest::navigationKeysWithAndWithoutCtrl_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("shot");
+    // On a board of 12 columns and 14 rows, so that a column is never
+    // mistaken for a row.
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    struct Case {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint fromMiddle;
+        QPoint fromNearTop;
+    };
+    const Case cases[] = {
+        {"Home", Qt::Key_Home, none, {0, 6}, {0, 2}},
+        {"End", Qt::Key_End, none, {11, 6}, {11, 2}},
+        {"Page Up", Qt::Key_PageUp, none, {4, 0}, {7, 0}},
+        {"Page Down", Qt::Key_PageDown, none, {4, 13}, {7, 13}},
+        {"Ctrl+Home", Qt::Key_Home, ctrl, {0, 0}, {0, 0}},
+        {"Ctrl+End", Qt::Key_End, ctrl, {11, 13}, {11, 13}},
+        {"Ctrl+Page Up", Qt::Key_PageUp, ctrl, {4, 0}, {7, 0}},
+        {"Ctrl+Page Down", Qt::Key_PageDown, ctrl, {4, 13}, {7, 13}},
+    };
+    for (const Case &c : cases) {
+        QTest::addRow("%s from (4,6)", c.name) << c.key << c.modifiers << QPoint(4, 6) << c.fromMiddle;
+        QTest::addRow("%s from (7,2)", c.name) << c.key << c.modifiers << QPoint(7, 2) << c.fromNearTop;
+    }
+}
+
+void BoardGridTest::navigationKeysWithAndWithoutCtrl()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, shot);
+    Board f;
+    QVERIFY(f.prepare());
+    f.spin("spnColumns")->setValue(12);
+    f.spin("spnRows")->setValue(14);
+    f.newGame();
+    f.click(start);
+    ChoiceRecorder chosen(f.grid());
+
+    QTest::keyClick(f.native(), key, modifiers);
+
+    QCOMPARE(chosen.cells, QList<QPoint>{shot});
+    QCOMPARE(f.grid()->selection(), shot);
+    QVERIFY(isShot(f.cell(shot)));
+    QCOMPARE(f.shots(), 2);
+}
+
 void BoardGridTest::keyboardShotMovesTheFrameFromThePointerCell()
 {
     Board f;
@@ -530,8 +676,12 @@ void BoardGridTest::afterGameOverTheSelectionMovesWithoutAShot()
 {
     Board f;
     QVERIFY(f.prepare());
-    for (QPoint boat = f.findBoat(); boat != DrawGrid::NoCell; boat = f.findBoat())
-        f.click(boat);
+    // One click per boat cell at most: a click that fails to sink anything
+    // ends the loop instead of repeating for ever.
+    const int boatCells = 4 * f.game().BoatCount();
+    for (int clicks = 0; clicks < boatCells && f.findBoat() != DrawGrid::NoCell; ++clicks)
+        f.click(f.findBoat());
+    QCOMPARE(f.findBoat(), DrawGrid::NoCell);
     QCOMPARE(f.memoLines().first(), QStringLiteral("Game over!"));
     QVERIFY(f.game().GameOver());
     const QStringList memo = f.memoLines();
@@ -667,6 +817,87 @@ void BoardGridTest::loweringColumnsTakesNoShot()
     QCOMPARE(f.shots(), 1);
     QCOMPARE(f.memoLines(), memo);
     QCOMPARE(f.player.played, played);
+}
+
+void BoardGridTest::loweringACountToTheSelectedIndexKeepsTheSelectionOnTheBoard_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QPoint>("clicked"); // on a 12 x 12 board
+    QTest::addColumn<QPoint>("kept");    // once the count is 11
+    QTest::addColumn<Qt::Key>("back");   // a key toward the board's inside
+    QTest::addColumn<QPoint>("next");
+    QTest::newRow("Columns") << "spnColumns" << QPoint(11, 5) << QPoint(10, 5) << Qt::Key_Left << QPoint(9, 5);
+    QTest::newRow("Rows") << "spnRows" << QPoint(5, 11) << QPoint(5, 10) << Qt::Key_Up << QPoint(5, 9);
+}
+
+// The selected cell's index becomes the count itself: one past the last
+// cell. The selection goes to the new last column or row, without a shot,
+// and the keys go on from there.
+void BoardGridTest::loweringACountToTheSelectedIndexKeepsTheSelectionOnTheBoard()
+{
+    QFETCH(QString, setting);
+    QFETCH(QPoint, clicked);
+    QFETCH(QPoint, kept);
+    QFETCH(Qt::Key, back);
+    QFETCH(QPoint, next);
+    Board f;
+    QVERIFY(f.prepare());
+    f.spin("spnColumns")->setValue(12);
+    f.spin("spnRows")->setValue(12);
+    f.newGame();
+    f.click(clicked);
+    f.leaveGrid();
+    QCOMPARE(f.shots(), 1);
+
+    f.spin(setting.toLatin1().constData())->setValue(11);
+
+    QCOMPARE(f.grid()->selection(), kept);
+    QCOMPARE(f.shots(), 1);
+    QVERIFY(!isShot(f.cell(kept)));
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(f.grid())->tableInterface();
+    QCOMPARE(table->selectedCellCount(), 1);
+
+    f.grid()->setFocus();
+    f.key(back);
+    QCOMPARE(f.grid()->selection(), next);
+    QVERIFY(isShot(f.cell(next)));
+    QCOMPARE(f.shots(), 2);
+}
+
+void BoardGridTest::gridMovesItsSelectionIntoALoweredCount_data()
+{
+    QTest::addColumn<bool>("columns");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QPoint>("kept");
+    // The grid is 12 x 12 with (11, 11) selected.
+    QTest::newRow("columns to the selected index") << true << 11 << QPoint(10, 11);
+    QTest::newRow("columns below it") << true << 10 << QPoint(9, 11);
+    QTest::newRow("columns, the selection still inside") << true << 12 << QPoint(11, 11);
+    QTest::newRow("rows to the selected index") << false << 11 << QPoint(11, 10);
+    QTest::newRow("rows below it") << false << 10 << QPoint(11, 9);
+}
+
+// The grid alone, without the window's layout, which also moves the
+// selection right after: a lowered count never leaves it beyond the cells.
+void BoardGridTest::gridMovesItsSelectionIntoALoweredCount()
+{
+    QFETCH(bool, columns);
+    QFETCH(int, count);
+    QFETCH(QPoint, kept);
+    DrawGrid grid;
+    grid.setColumnCount(12);
+    grid.setRowCount(12);
+    grid.setSelection({11, 11});
+    QSignalSpy chosen(&grid, &DrawGrid::selectCell);
+
+    if (columns)
+        grid.setColumnCount(count);
+    else
+        grid.setRowCount(count);
+
+    QCOMPARE(grid.selection(), kept);
+    QVERIFY(grid.isCell(grid.selection()));
+    QCOMPARE(chosen.count(), 0);
 }
 
 int main(int argc, char *argv[])

@@ -7,7 +7,9 @@
 #include <QSplitter>
 #include <QTimer>
 
+#include <chrono>
 #include <stdexcept>
+#include <vector>
 
 using Orlet::Skerrow::CellState;
 using Orlet::Skerrow::DisplayBoardSize;
@@ -41,6 +43,7 @@ class MainWindowTest : public QObject
 
 private slots:
     void startState();
+    void theClockAtCreationDealsTheFirstFleet();
     void newGameDiscardsTheGameInPlay();
     void newGameUsesTheSettingsAtTheClick_data();
     void newGameUsesTheSettingsAtTheClick();
@@ -99,6 +102,39 @@ void MainWindowTest::startState()
     // The memo starts collapsed (it was empty until the two shots above).
     QCOMPARE(f.child<QSplitter>("splitHorizontal")->sizes().value(1), 0);
     QCOMPARE(f.memoLines().size(), 2);
+}
+
+// The generator is seeded once per window from the clock, so windows made
+// at different moments deal different first fleets, and a window made at the
+// same moment deals the same one, whatever the generator dealt before.
+void MainWindowTest::theClockAtCreationDealsTheFirstFleet()
+{
+    using namespace std::chrono;
+    using Clock = TfrmMain::SeedClock;
+    auto firstFleet = [](Clock clock) {
+        RecordingClipPlayer player;
+        const TfrmMain window(player, nullptr, clock);
+        const auto &board = window.gameState().DisplayBoard();
+        std::vector<CellState> cells;
+        for (int row = 0; row < 10; ++row)
+            cells.insert(cells.end(), board[row], board[row] + 10);
+        return cells;
+    };
+    const Clock readings[] = {
+        [] { return system_clock::time_point(seconds(1'900'000'000)); },
+        [] { return system_clock::time_point(seconds(1'900'000'000) + milliseconds(1)); },
+        [] { return system_clock::time_point(seconds(1'900'000'000) + nanoseconds(1)); },
+        [] { return system_clock::time_point(hours(24 * 365 * 60)); },
+    };
+
+    std::vector<std::vector<CellState>> fleets;
+    for (Clock reading : readings)
+        fleets.push_back(firstFleet(reading));
+    for (std::size_t i = 0; i < fleets.size(); ++i) {
+        QVERIFY2(firstFleet(readings[i]) == fleets[i], qPrintable(QStringLiteral("reading %1 again").arg(i)));
+        for (std::size_t j = 0; j < i; ++j)
+            QVERIFY2(fleets[i] != fleets[j], qPrintable(QStringLiteral("readings %1 and %2").arg(j).arg(i)));
+    }
 }
 
 void MainWindowTest::newGameDiscardsTheGameInPlay()

@@ -1,0 +1,338 @@
+// The keyboard's way through the window, and how the memo, the splitter and
+// the settings boxes answer the window, the splitter handle and the wheel.
+#include "ui/SkerrowApplication.h"
+#include "WindowFixture.h"
+
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <algorithm>
+
+namespace {
+
+/// The window, active, so that the focus and the keys behave as for a player.
+class ActiveWindow : public WindowFixture
+{
+public:
+    bool prepare()
+    {
+        window.activateWindow();
+        return exposed && QTest::qWaitForWindowActive(&window);
+    }
+
+    QWindow *native() const { return window.windowHandle(); }
+    QSplitter *splitter() const { return child<QSplitter>("splitHorizontal"); }
+    QWidget *oceanTab() const { return child<QTabWidget>("pgePier")->tabBar(); }
+    int memoHeight() const { return splitter()->sizes().value(1); }
+    int boardHeight() const { return splitter()->sizes().value(0); }
+
+    /// The focused control, by its name in the form; the page control's tab
+    /// stands for the page control.
+    QString focusedName() const
+    {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused)
+            return QStringLiteral("(none)");
+        return focused == oceanTab() ? QStringLiteral("pgePier") : focused->objectName();
+    }
+
+    /// Drags the splitter handle so that the memo below it would be
+    /// `height` pixels high.
+    void dragMemoTo(int height) const
+    {
+        QWidget *handle = splitter()->handle(1);
+        const int handleTop = splitter()->height() - splitter()->handleWidth() - height;
+        const QPoint grip(handle->width() / 2, 0);
+        const QPoint to = handle->mapFromGlobal(splitter()->mapToGlobal(QPoint(grip.x(), handleTop)));
+        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(handle, to);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+    }
+
+    bool resizeTo(QSize size)
+    {
+        window.resize(size);
+        return QTest::qWaitFor([&] { return window.size() == size; });
+    }
+};
+
+const QStringList TabOrder = {"pgePier",  "gridPier",  "mmoStatus", "spnRows",     "spnColumns",
+                              "spnBoats", "chkCheats", "chkSound",  "chkAltSounds"};
+
+// Turns the wheel one notch up over the middle of a settings box, as the
+// window system does: the event goes to the control under the pointer, its
+// line edit, and only such a spontaneous event passes on to the box and may
+// give it the focus. Delivered through notify(), as QTest delivers keys:
+// sendEvent() would make it an ordinary one.
+void turnWheelOver(QSpinBox *box)
+{
+    QWidget *underPointer = box->childAt(box->rect().center());
+    QWidget *target = underPointer ? underPointer : box;
+    const QPointF position = target->rect().center();
+    QWheelEvent wheel(position, target->mapToGlobal(position), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(target, &wheel);
+}
+
+} // namespace
+
+class FocusAndLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tabWalksTheFormsOrder_data();
+    void tabWalksTheFormsOrder();
+    void startFocusIsOnTheOceanTab();
+    void keysAtLaunchChangeNoSetting_data();
+    void keysAtLaunchChangeNoSetting();
+    void firstKeyAfterTabIntoTheBoardAimsWithoutAShot();
+    void memoKeepsItsHeightWhenTheWindowIsResized_data();
+    void memoKeepsItsHeightWhenTheWindowIsResized();
+    void memoSnapsShutAtThirtyPixels_data();
+    void memoSnapsShutAtThirtyPixels();
+    void boardPanelNeverGoesBelowThirtyPixels();
+    void theSmallestWindowLeavesBothSidesThirtyPixels();
+    void wheelChangesOnlyAFocusedSetting_data();
+    void wheelChangesOnlyAFocusedSetting();
+};
+
+void FocusAndLayoutTest::tabWalksTheFormsOrder_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+}
+
+// One cycle through every focusable control, from the start focus back to it.
+void FocusAndLayoutTest::tabWalksTheFormsOrder()
+{
+    QFETCH(bool, backwards);
+    ActiveWindow f;
+    QVERIFY(f.prepare());
+
+    QStringList expected = TabOrder;
+    if (backwards)
+        std::reverse(expected.begin() + 1, expected.end());
+    expected.append(TabOrder.first());
+
+    QStringList walked = {f.focusedName()};
+    for (int i = 0; i < TabOrder.size(); ++i) {
+        if (backwards)
+            QTest::keyClick(f.native(), Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(f.native(), Qt::Key_Tab);
+        walked.append(f.focusedName());
+    }
+    QCOMPARE(walked, expected);
+}
+
+void FocusAndLayoutTest::startFocusIsOnTheOceanTab()
+{
+    ActiveWindow f;
+    QVERIFY(f.prepare());
+    QCOMPARE(QApplication::focusWidget(), f.oceanTab());
+}
+
+void FocusAndLayoutTest::keysAtLaunchChangeNoSetting_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Up") << QStringLiteral("Up");
+    QTest::newRow("Down") << QStringLiteral("Down");
+    QTest::newRow("Page Up") << QStringLiteral("PgUp");
+    QTest::newRow("digits") << QStringLiteral("2, 5");
+    QTest::newRow("Space") << QStringLiteral("Space");
+}
+
+void FocusAndLayoutTest::keysAtLaunchChangeNoSetting()
+{
+    QFETCH(QString, keys);
+    ActiveWindow f;
+    QVERIFY(f.prepare());
+
+    QTest::keySequence(f.native(), QKeySequence(keys));
+
+    QCOMPARE(f.spin("spnRows")->value(), 10);
+    QCOMPARE(f.spin("spnRows")->text(), QStringLiteral("10"));
+    QCOMPARE(f.spin("spnColumns")->value(), 10);
+    QCOMPARE(f.spin("spnBoats")->value(), 5);
+    QCOMPARE(f.grid()->rowCount(), 10);
+    QVERIFY(!f.check("chkCheats")->isChecked());
+    QVERIFY(f.check("chkSound")->isChecked());
+    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("0"));
+}
+
+// Tab from the start focus reaches the board with no cell selected: the
+// first arrow key shows where the keys start, the next one shoots.
+void FocusAndLayoutTest::firstKeyAfterTabIntoTheBoardAimsWithoutAShot()
+{
+    ActiveWindow f;
+    QVERIFY(f.prepare());
+    QTest::keyClick(f.native(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.grid());
+    QCOMPARE(f.grid()->selection(), DrawGrid::NoCell);
+
+    QTest::keyClick(f.native(), Qt::Key_Down);
+    QCOMPARE(f.grid()->selection(), QPoint(0, 0));
+    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("0"));
+    QVERIFY(f.memoLines().isEmpty());
+    QVERIFY(f.player.played.isEmpty());
+    QVERIFY(f.cell({0, 0}) >= 0 && f.cell({0, 0}) <= 100);
+
+    QTest::keyClick(f.native(), Qt::Key_Right);
+    QCOMPARE(f.grid()->selection(), QPoint(1, 0));
+    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("1"));
+    const int shot = f.cell({1, 0});
+    QVERIFY(shot < 0 || shot > 100);
+}
+
+void FocusAndLayoutTest::memoKeepsItsHeightWhenTheWindowIsResized_data()
+{
+    QTest::addColumn<int>("memo");
+    QTest::newRow("memo of 39 pixels") << 39;
+    QTest::newRow("memo of 199 pixels") << 199;
+}
+
+void FocusAndLayoutTest::memoKeepsItsHeightWhenTheWindowIsResized()
+{
+    QFETCH(int, memo);
+    ActiveWindow f;
+    QVERIFY(f.prepare());
+    f.dragMemoTo(memo);
+    QCOMPARE(f.memoHeight(), memo);
+
+    for (const QSize size : {QSize(560, 860), QSize(560, 400), QSize(700, 500), QSize(560, 660)}) {
+        QVERIFY(f.resizeTo(size));
+        const QString where = QStringLiteral("at %1 x %2").arg(size.width()).arg(size.height());
+        QVERIFY2(f.memoHeight() == memo, qPrintable(where + QStringLiteral(": memo %1").arg(f.memoHeight())));
+        // The board panel takes the rest, and the grid is laid out for it.
+        QVERIFY2(f.boardHeight() == f.splitter()->height() - f.splitter()->handleWidth() - memo,
+                 qPrintable(where));
+        QVERIFY2(f.grid()->defaultRowHeight() == f.grid()->height() / 10, qPrintable(where));
+    }
+}
+
+void FocusAndLayoutTest::memoSnapsShutAtThirtyPixels_data()
+{
+    QTest::addColumn<int>("from"); // the memo's height before the drag; 0 closed
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("left"); // what the memo keeps
+    QTest::newRow("opened to 31") << 0 << 31 << 31;
+    QTest::newRow("opened to 30") << 0 << 30 << 0;
+    QTest::newRow("opened to 10") << 0 << 10 << 0;
+    QTest::newRow("closed down to 31") << 120 << 31 << 31;
+    QTest::newRow("closed down to 30") << 120 << 30 << 0;
+    QTest::newRow("closed down to 29") << 120 << 29 << 0;
+    QTest::newRow("closed down to 1") << 120 << 1 << 0;
+}
+
+void FocusAndLayoutTest::memoSnapsShutAtThirtyPixels()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, left);
+    ActiveWindow f;
+    QVERIFY(f.prepare());
+    if (from > 0)
+        f.dragMemoTo(from);
+    QCOMPARE(f.memoHeight(), from);
+    const int total = f.memoHeight() + f.boardHeight();
+
+    f.dragMemoTo(to);
+
+    QCOMPARE(f.memoHeight(), left);
+    QCOMPARE(f.boardHeight(), total - left);
+    QCOMPARE(f.grid()->defaultRowHeight(), f.grid()->height() / 10);
+}
+
+void FocusAndLayoutTest::boardPanelNeverGoesBelowThirtyPixels()
+{
+    ActiveWindow f;
+    QVERIFY(f.prepare());
+    const int total = f.memoHeight() + f.boardHeight();
+
+    // As far up as the handle goes, and beyond the top of the window.
+    for (int memo : {total, total + 200}) {
+        f.dragMemoTo(memo);
+        QVERIFY2(f.boardHeight() >= 30, qPrintable(QString::number(f.boardHeight())));
+        QVERIFY(f.child<QWidget>("pnlWaterBottom")->isVisible());
+        QCOMPARE(f.memoHeight() + f.boardHeight(), total);
+    }
+
+    // Down again, the board grows back and can be shot.
+    f.dragMemoTo(100);
+    QCOMPARE(f.memoHeight(), 100);
+    QVERIFY(f.grid()->defaultRowHeight() > 0);
+    f.clickCell({2, 2});
+    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("1"));
+}
+
+// Squeezed by the window rather than dragged, an open memo stays open and
+// readable, and the board stays.
+void FocusAndLayoutTest::theSmallestWindowLeavesBothSidesThirtyPixels()
+{
+    ActiveWindow f;
+    QVERIFY(f.prepare());
+    f.dragMemoTo(100);
+
+    f.window.resize(560, 100);
+    QVERIFY(QTest::qWaitFor([&] { return f.window.height() < 300; }));
+
+    QVERIFY2(f.memoHeight() >= 30, qPrintable(QString::number(f.memoHeight())));
+    QVERIFY2(f.boardHeight() >= 30, qPrintable(QString::number(f.boardHeight())));
+}
+
+void FocusAndLayoutTest::wheelChangesOnlyAFocusedSetting_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("value");
+    QTest::newRow("Rows, unfocused") << "spnRows" << false << 10;
+    QTest::newRow("Rows, focused") << "spnRows" << true << 11;
+    QTest::newRow("Columns, unfocused") << "spnColumns" << false << 10;
+    QTest::newRow("Columns, focused") << "spnColumns" << true << 11;
+    QTest::newRow("Boats, unfocused") << "spnBoats" << false << 5;
+    QTest::newRow("Boats, focused") << "spnBoats" << true << 6;
+}
+
+void FocusAndLayoutTest::wheelChangesOnlyAFocusedSetting()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, focused);
+    QFETCH(int, value);
+    ActiveWindow f;
+    QVERIFY(f.prepare());
+    QSpinBox *setting = f.spin(box.toLatin1().constData());
+    if (focused)
+        setting->setFocus(Qt::TabFocusReason);
+    QWidget *focusBefore = QApplication::focusWidget();
+
+    turnWheelOver(setting);
+
+    QCOMPARE(setting->value(), value);
+    QCOMPARE(QApplication::focusWidget(), focusBefore);
+    const int rows = f.spin("spnRows")->value();
+    const int columns = f.spin("spnColumns")->value();
+    QCOMPARE(QSize(f.grid()->columnCount(), f.grid()->rowCount()), QSize(columns, rows));
+
+    // The keys still step a focused box.
+    setting->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.native(), Qt::Key_Up);
+    QCOMPARE(setting->value(), value + 1);
+    QTest::keyClick(f.native(), Qt::Key_Down);
+    QCOMPARE(setting->value(), value);
+}
+
+int main(int argc, char *argv[])
+{
+    SkerrowApplication application(argc, argv);
+    FocusAndLayoutTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_focusandlayout.moc"
