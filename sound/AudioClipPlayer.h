@@ -1,15 +1,9 @@
 #pragma once
 
 #include "sound/ClipPlayer.h"
-#include "sound/WaveClip.h"
+#include "sound/ClipOutput.h"
 
 #include <QObject>
-#include <QTimer>
-
-#include <map>
-#include <string>
-
-class QAudioSink;
 
 /// Plays the four embedded clips through the default audio output, one at a
 /// time. Without an audio output it stays silent.
@@ -26,9 +20,5 @@ public:
     void play(const char *clipName) override;
 
 private:
-    void release();
-
-    std::map<std::string, WaveClip> clips;
-    QAudioSink *sink = nullptr; // the last clip's, until it is released
-    QTimer releaseTimer;
+    ClipOutput output{this};
 };
