@@ -1,78 +1,61 @@
 #include "sound/AudioClipPlayer.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QFile>
-#include <QMediaDevices>
+#include "sound/ClipOutput.h"
+
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
-const char *const clipNames[] = {"HIT1", "HIT2", "MISS1", "MISS2"};
+// How long the destructor waits for the sound thread. Ending it takes a few
+// ms; a thread still busy after this is taken to be stuck for good.
+constexpr int stopWaitMs = 500;
 
-// How long a sink is kept after its clip has ended. Stopping a sink drops
-// whatever the sound server still holds of its clip, and its sound can still
-// be on the way to the speaker some time after its last byte left the sink.
-constexpr int releaseDelayMs = 2000;
-
-std::optional<WaveClip> readEmbeddedClip(const char *name)
+// The sound library's own clean-up at exit frees what a stuck sound thread
+// still waits on, and aborts there (Qt 6.4 with PulseAudio), so a program
+// that leaves such a thread behind ends without it: registered after the
+// library's clean-up, this runs before it.
+void exitWithoutCleanUp(int status, void *)
 {
-    QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return WaveClip::fromWave(file.readAll());
-}
-
-int playingTimeMs(const WaveClip &clip)
-{
-    return int(clip.format().durationForBytes(clip.pcm().size()) / 1000);
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 } // namespace
 
-AudioClipPlayer::AudioClipPlayer(QObject *parent) : QObject(parent)
+AudioClipPlayer::AudioClipPlayer(QObject *parent)
+    : QObject(parent)
+    , soundThread(new QThread)
+    , output(new ClipOutput)
 {
-    for (const char *name : clipNames) {
-        if (std::optional<WaveClip> clip = readEmbeddedClip(name))
-            clips.emplace(name, std::move(*clip));
+    soundThread->setObjectName(QStringLiteral("skerrow-sound"));
+    output->moveToThread(soundThread);
+    // The sinks are deleted on the thread they were made on, as it ends.
+    connect(soundThread, &QThread::finished, output, &QObject::deleteLater);
+    soundThread->start();
+    QMetaObject::invokeMethod(output, &ClipOutput::connectToServer, Qt::QueuedConnection);
+}
+
+AudioClipPlayer::~AudioClipPlayer()
+{
+    soundThread->quit();
+    if (soundThread->wait(QDeadlineTimer(stopWaitMs))) {
+        delete soundThread;
+        return;
     }
-    releaseTimer.setSingleShot(true);
-    connect(&releaseTimer, &QTimer::timeout, this, &AudioClipPlayer::release);
-    // Connecting to the sound server takes a few ms, tens of ms on a busy
-    // machine. Doing it as soon as the event loop runs keeps it out of both
-    // the start-up and the first clip.
-    QTimer::singleShot(0, this, [] { QMediaDevices::defaultAudioOutput(); });
+    // Stuck inside the sound library, with no way out. Deleting a running
+    // QThread is fatal and waiting would hang, so the thread and what lives
+    // on it are left behind until the program ends, which then skips the
+    // clean-up at exit (and so the leak check of a sanitizer build). The
+    // plugin whose code the thread runs is never unloaded.
+    [[maybe_unused]] static const int once = on_exit(exitWithoutCleanUp, nullptr);
 }
 
 void AudioClipPlayer::play(const char *clipName)
 {
-    const auto found = clips.find(clipName);
-    if (found == clips.end())
-        return;
-    const WaveClip &clip = found->second;
-    release(); // cuts the clip still playing, if any
-
-    // The device is looked up each time, so that the clip goes where the
-    // user's sound goes now and never to an output that has gone away.
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull())
-        return;
-    sink = new QAudioSink(output, clip.format(), this);
-    // Room for the whole clip: it is handed over at once and so plays on
-    // even when this thread is busy.
-    sink->setBufferSize(clip.pcm().size());
-    if (QIODevice *input = sink->start())
-        input->write(clip.pcm());
-    releaseTimer.start(playingTimeMs(clip) + releaseDelayMs);
-}
-
-void AudioClipPlayer::release()
-{
-    releaseTimer.stop();
-    if (!sink)
-        return;
-    sink->stop();
-    // Deleting a sink runs the event loop for a moment, which must not
-    // happen in the middle of play().
-    sink->deleteLater();
-    sink = nullptr;
+    QMetaObject::invokeMethod(
+        output, [output = output, clip = std::string(clipName)] { output->play(clip); }, Qt::QueuedConnection);
 }

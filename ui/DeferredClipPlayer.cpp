@@ -11,7 +11,8 @@ DeferredClipPlayer::DeferredClipPlayer(const QString &pluginPath, QObject *paren
 }
 
 // The player goes with its window; the plugin's code stays loaded, as Qt
-// Multimedia may still refer to it until the program ends.
+// Multimedia may still refer to it until the program ends, and a sound thread
+// stuck in the sound library still runs it (see AudioClipPlayer).
 DeferredClipPlayer::~DeferredClipPlayer() = default;
 
 void DeferredClipPlayer::loadAfterExposed(QWindow *window)

@@ -195,16 +195,13 @@ void checkClipsAsStored(const std::map<std::string, ClipData> &clips, Checker &c
     }
 }
 
-/// Constructs the player, and runs what it left for the event loop's first turn.
+/// Constructs the player, which connects to the sound server on a thread of
+/// its own.
 void measureStart(std::optional<AudioClipPlayer> &player)
 {
     const double start = steadySeconds();
     player.emplace();
-    const double constructed = steadySeconds();
-    QCoreApplication::processEvents();
-    std::printf("AudioClipPlayer constructed in %.1f ms; its first event loop turn (connecting to the sound "
-                "server) took %.1f ms\n",
-                (constructed - start) * 1000.0, (steadySeconds() - constructed) * 1000.0);
+    std::printf("AudioClipPlayer constructed in %.1f ms\n", (steadySeconds() - start) * 1000.0);
 }
 
 int record(const QString &source)

@@ -4,8 +4,10 @@
 #                                clips start promptly, arrive whole, cut each other
 #   clipsound.sh silent DRIVER   with no sound server at all: nothing hangs, and
 #                                at most one line of warning
-#   clipsound.sh lost DRIVER     the server goes away while clips play: nothing
-#                                hangs or crashes
+#   clipsound.sh lost DRIVER     the server goes away while clips play, once
+#                                stopped at some moment and once frozen first,
+#                                so that it dies while a clip's stream opens:
+#                                nothing hangs or crashes, not even at exit
 # DRIVER is the clipsound program. Everything lives in a temporary folder, and
 # only the processes started here are stopped, by their ids.
 set -euo pipefail
@@ -20,6 +22,7 @@ cleanup() {
     local pid
     for pid in $silence_pid $server_pid; do
         kill "$pid" 2>/dev/null || true
+        kill -CONT "$pid" 2>/dev/null || true # a frozen server ends only then
         wait "$pid" 2>/dev/null || true
     done
     rm -rf "$work"
@@ -74,25 +77,42 @@ silent)
     fi
     ;;
 lost)
-    start_server
-    timeout 60 "$driver" keep-playing 2 >"$work/output" &
-    driver_pid=$!
-    for _ in $(seq 100); do
-        grep -q '^playing' "$work/output" && break
-        sleep 0.05
+    # Every clip asked for while the server is frozen waits for its stream to
+    # open, and the server then dies under it: the moment where a sound
+    # library may wait forever is hit every time, not by chance.
+    for way in stopped frozen; do
+        start_server
+        timeout 30 "$driver" keep-playing 2 >"$work/output" &
+        driver_pid=$!
+        for _ in $(seq 100); do
+            grep -q '^playing' "$work/output" && break
+            sleep 0.05
+        done
+        sleep 0.3
+        if [ "$way" = stopped ]; then
+            echo "Stopping the sound server"
+            kill "$server_pid"
+        else
+            echo "Freezing the sound server, then killing it"
+            kill -STOP "$server_pid"
+            sleep 0.5
+            kill -KILL "$server_pid"
+        fi
+        wait "$server_pid" 2>/dev/null || true
+        server_pid=
+        status=0
+        wait "$driver_pid" || status=$?
+        cat "$work/output"
+        if [ "$status" -eq 124 ]; then
+            echo "FAILED: the driver hung and was stopped after 30 s"
+        elif [ "$status" -ne 0 ]; then
+            echo "FAILED: the driver ended with status $status"
+        fi
+        [ "$status" -eq 0 ] || exit "$status"
     done
-    sleep 0.3
-    echo "Stopping the sound server"
-    kill "$server_pid"
-    wait "$server_pid" || true
-    server_pid=
-    status=0
-    wait "$driver_pid" || status=$?
-    cat "$work/output"
-    exit $status
     ;;
 *)
-    echo "usage: $0 record|silent DRIVER" >&2
+    echo "usage: $0 record|silent|lost DRIVER" >&2
     exit 2
     ;;
 esac

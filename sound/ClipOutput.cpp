@@ -1,0 +1,79 @@
+#include "sound/ClipOutput.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QFile>
+#include <QMediaDevices>
+
+namespace {
+
+const char *const clipNames[] = {"HIT1", "HIT2", "MISS1", "MISS2"};
+
+// How long a sink is kept after its clip has ended. Stopping a sink drops
+// whatever the sound server still holds of its clip, and its sound can still
+// be on the way to the speaker some time after its last byte left the sink.
+constexpr int releaseDelayMs = 2000;
+
+std::optional<WaveClip> readEmbeddedClip(const char *name)
+{
+    QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return WaveClip::fromWave(file.readAll());
+}
+
+int playingTimeMs(const WaveClip &clip)
+{
+    return int(clip.format().durationForBytes(clip.pcm().size()) / 1000);
+}
+
+} // namespace
+
+ClipOutput::ClipOutput(QObject *parent) : QObject(parent)
+{
+    for (const char *name : clipNames) {
+        if (std::optional<WaveClip> clip = readEmbeddedClip(name))
+            clips.emplace(name, std::move(*clip));
+    }
+    releaseTimer.setSingleShot(true);
+    connect(&releaseTimer, &QTimer::timeout, this, &ClipOutput::release);
+}
+
+void ClipOutput::connectToServer()
+{
+    QMediaDevices::defaultAudioOutput();
+}
+
+void ClipOutput::play(const std::string &clipName)
+{
+    const auto found = clips.find(clipName);
+    if (found == clips.end())
+        return;
+    const WaveClip &clip = found->second;
+    release(); // cuts the clip still playing, if any
+
+    // The device is looked up each time, so that the clip goes where the
+    // user's sound goes now and never to an output that has gone away.
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    if (output.isNull())
+        return;
+    sink = new QAudioSink(output, clip.format(), this);
+    // Room for the whole clip: it is handed over at once and so plays on
+    // even when this thread is busy.
+    sink->setBufferSize(clip.pcm().size());
+    if (QIODevice *input = sink->start())
+        input->write(clip.pcm());
+    releaseTimer.start(playingTimeMs(clip) + releaseDelayMs);
+}
+
+void ClipOutput::release()
+{
+    releaseTimer.stop();
+    if (!sink)
+        return;
+    sink->stop();
+    // Deleting a sink runs the event loop for a moment, which must not
+    // happen in the middle of play().
+    sink->deleteLater();
+    sink = nullptr;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sound/WaveClip.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <map>
+#include <string>
+
+class QAudioSink;
+
+/// Plays the four embedded clips through the default audio output, one at a
+/// time, on the thread it lives in. Without an audio output it stays silent.
+class ClipOutput : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Reads the clips.
+    explicit ClipOutput(QObject *parent = nullptr);
+
+    /// Connects to the sound server, which takes a few ms, tens of ms on a
+    /// busy machine: done ahead, it stays out of the first clip.
+    void connectToServer();
+
+    /// Starts the named clip, cutting the one still playing. Unknown names
+    /// are ignored.
+    void play(const std::string &clipName);
+
+private:
+    void release();
+
+    std::map<std::string, WaveClip> clips;
+    QAudioSink *sink = nullptr; // the last clip's, until it is released
+    QTimer releaseTimer{this};  // a child, so that it moves along with this
+};
