@@ -139,8 +139,7 @@ Monkey::Monkey(WindowFixture &fixture, std::uint64_t seed)
     });
     errorWatch->start(50);
 
-    f.window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&f.window))
+    if (!f.activate())
         m_fault = QStringLiteral("the window never became active");
     m_memoLines = f.memoLines().size();
 

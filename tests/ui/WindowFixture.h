@@ -25,6 +25,14 @@ public:
         exposed = QTest::qWaitForWindowExposed(&window);
     }
 
+    /// Makes the window the active one, as keys and a real pointer need;
+    /// false when it never became active.
+    bool activate()
+    {
+        window.activateWindow();
+        return exposed && QTest::qWaitForWindowActive(&window);
+    }
+
     template<typename Widget>
     Widget *child(const char *name) const
     {

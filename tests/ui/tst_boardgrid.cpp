@@ -123,8 +123,7 @@ class Board : public WindowFixture
 public:
     bool prepare()
     {
-        window.activateWindow();
-        if (!exposed || !QTest::qWaitForWindowActive(&window))
+        if (!activate())
             return false;
         grid()->setFixedSize(GridSize);
         if (!QTest::qWaitFor([this] { return grid()->size() == GridSize; }))

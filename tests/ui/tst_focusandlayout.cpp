@@ -18,12 +18,6 @@ namespace {
 class ActiveWindow : public WindowFixture
 {
 public:
-    bool prepare()
-    {
-        window.activateWindow();
-        return exposed && QTest::qWaitForWindowActive(&window);
-    }
-
     QWindow *native() const { return window.windowHandle(); }
     QSplitter *splitter() const { return child<QSplitter>("splitHorizontal"); }
     QWidget *oceanTab() const { return child<QTabWidget>("pgePier")->tabBar(); }
@@ -114,7 +108,7 @@ void FocusAndLayoutTest::tabWalksTheFormsOrder()
 {
     QFETCH(bool, backwards);
     ActiveWindow f;
-    QVERIFY(f.prepare());
+    QVERIFY(f.activate());
 
     QStringList expected = TabOrder;
     if (backwards)
@@ -135,7 +129,7 @@ void FocusAndLayoutTest::tabWalksTheFormsOrder()
 void FocusAndLayoutTest::startFocusIsOnTheOceanTab()
 {
     ActiveWindow f;
-    QVERIFY(f.prepare());
+    QVERIFY(f.activate());
     QCOMPARE(QApplication::focusWidget(), f.oceanTab());
 }
 
@@ -153,7 +147,7 @@ void FocusAndLayoutTest::keysAtLaunchChangeNoSetting()
 {
     QFETCH(QString, keys);
     ActiveWindow f;
-    QVERIFY(f.prepare());
+    QVERIFY(f.activate());
 
     QTest::keySequence(f.native(), QKeySequence(keys));
 
@@ -172,7 +166,7 @@ void FocusAndLayoutTest::keysAtLaunchChangeNoSetting()
 void FocusAndLayoutTest::firstKeyAfterTabIntoTheBoardAimsWithoutAShot()
 {
     ActiveWindow f;
-    QVERIFY(f.prepare());
+    QVERIFY(f.activate());
     QTest::keyClick(f.native(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.grid());
     QCOMPARE(f.grid()->selection(), DrawGrid::NoCell);
@@ -202,7 +196,7 @@ void FocusAndLayoutTest::memoKeepsItsHeightWhenTheWindowIsResized()
 {
     QFETCH(int, memo);
     ActiveWindow f;
-    QVERIFY(f.prepare());
+    QVERIFY(f.activate());
     f.dragMemoTo(memo);
     QCOMPARE(f.memoHeight(), memo);
 
@@ -237,7 +231,7 @@ void FocusAndLayoutTest::memoSnapsShutAtThirtyPixels()
     QFETCH(int, to);
     QFETCH(int, left);
     ActiveWindow f;
-    QVERIFY(f.prepare());
+    QVERIFY(f.activate());
     if (from > 0)
         f.dragMemoTo(from);
     QCOMPARE(f.memoHeight(), from);
@@ -253,7 +247,7 @@ void FocusAndLayoutTest::memoSnapsShutAtThirtyPixels()
 void FocusAndLayoutTest::boardPanelNeverGoesBelowThirtyPixels()
 {
     ActiveWindow f;
-    QVERIFY(f.prepare());
+    QVERIFY(f.activate());
     const int total = f.memoHeight() + f.boardHeight();
 
     // As far up as the handle goes, and beyond the top of the window.
@@ -277,7 +271,7 @@ void FocusAndLayoutTest::boardPanelNeverGoesBelowThirtyPixels()
 void FocusAndLayoutTest::theSmallestWindowLeavesBothSidesThirtyPixels()
 {
     ActiveWindow f;
-    QVERIFY(f.prepare());
+    QVERIFY(f.activate());
     f.dragMemoTo(100);
 
     f.window.resize(560, 100);
@@ -306,7 +300,7 @@ void FocusAndLayoutTest::wheelChangesOnlyAFocusedSetting()
     QFETCH(bool, focused);
     QFETCH(int, value);
     ActiveWindow f;
-    QVERIFY(f.prepare());
+    QVERIFY(f.activate());
     QSpinBox *setting = f.spin(box.toLatin1().constData());
     if (focused)
         setting->setFocus(Qt::TabFocusReason);
