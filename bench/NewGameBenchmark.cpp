@@ -7,16 +7,15 @@
 namespace Orlet::Skerrow {
 namespace {
 
-// "New Game" with the largest fleet, as the window runs it minus the copy:
-// release the old Ocean, then place ten boats on a board of range(0) x range(0).
+// "New Game" with the largest fleet, as the window runs it: the board as
+// drawn cleared, ten boats placed on range(0) x range(0) and copied to it.
 void NewGameOfTenBoats(benchmark::State &state)
 {
     const auto size = static_cast<std::int32_t>(state.range(0));
     const auto game = std::make_unique<GameState>();
     for (auto _ : state) {
-        game->ReleaseOcean();
-        game->NewGame(10, size, size);
-        benchmark::DoNotOptimize(game->GetOcean());
+        game->StartGame(10, size, size);
+        benchmark::DoNotOptimize(game->DisplayBoard());
     }
 }
 BENCHMARK(NewGameOfTenBoats)->Arg(10)->Arg(30);

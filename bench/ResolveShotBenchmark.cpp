@@ -9,25 +9,17 @@ namespace {
 
 constexpr std::int32_t Size = 30;
 
-void StartGame(GameState &game)
-{
-    game.Clear();
-    game.ReleaseOcean();
-    game.NewGame(10, Size, Size);
-    game.CopyOceanToDisplayBoard(Size, Size);
-}
-
 // One shot per iteration, sweeping a 30 x 30 board row by row as a player
 // might; a new game (not timed) starts whenever the last boat is sunk.
 void ResolveShotOnLargestBoard(benchmark::State &state)
 {
     const auto game = std::make_unique<GameState>();
-    StartGame(*game);
+    game->StartGame(10, Size, Size);
     std::int32_t next = 0;
     for (auto _ : state) {
         if (game->GameOver()) {
             state.PauseTiming();
-            StartGame(*game);
+            game->StartGame(10, Size, Size);
             next = 0;
             state.ResumeTiming();
         }

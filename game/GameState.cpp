@@ -89,6 +89,15 @@ void GameState::CopyOceanToDisplayBoard(std::int32_t rowCount, std::int32_t colu
     }
 }
 
+void GameState::StartGame(std::int32_t fleetSize, std::int32_t columnCount,
+                          std::int32_t rowCount)
+{
+    Clear();
+    ReleaseOcean();
+    NewGame(fleetSize, columnCount, rowCount);
+    CopyOceanToDisplayBoard(rowCount, columnCount);
+}
+
 void GameState::ShowCounters() const
 {
     if (counterDisplay)

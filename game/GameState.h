@@ -44,6 +44,10 @@ public:
     /// be the Ocean's.
     void CopyOceanToDisplayBoard(std::int32_t rowCount, std::int32_t columnCount);
 
+    /// Starts a new game: Clear, ReleaseOcean, NewGame and
+    /// CopyOceanToDisplayBoard, in the order each needs.
+    void StartGame(std::int32_t fleetSize, std::int32_t columnCount, std::int32_t rowCount);
+
     /// Hands the shots-taken and boats-remaining texts to the counter display.
     void ShowCounters() const;
 

@@ -19,6 +19,32 @@ constexpr CellState OpenWater = 0;
 constexpr CellState MissedCell = -1;
 constexpr CellState HitMark = 100;
 
+/// What a cell holds, as the rules of play see it.
+enum class CellKind {
+    Water, ///< open water, not shot at
+    Boat,  ///< a boat's cell, not yet hit
+    Hit,   ///< a boat's cell that has been hit
+    Miss,  ///< a shot into open water
+};
+
+/// The one reading of a CellState: every other part of the program asks
+/// this rather than comparing values itself.
+constexpr CellKind KindOf(CellState cell)
+{
+    if (cell > HitMark)
+        return CellKind::Hit;
+    if (cell > OpenWater)
+        return CellKind::Boat;
+    return cell == OpenWater ? CellKind::Water : CellKind::Miss;
+}
+
+/// A miss or a hit: a second shot there is a repeat.
+constexpr bool IsShotAt(CellState cell)
+{
+    const CellKind kind = KindOf(cell);
+    return kind == CellKind::Hit || kind == CellKind::Miss;
+}
+
 /// Only dirAcross is tested for: every other value lies down.
 enum BoatDirection : std::int32_t {
     dirAcross = 0,

@@ -48,7 +48,7 @@ ShotOutcome Ocean::ShootAt(const GridPos &pos)
         cell = MissedCell;
         return shotMiss;
     }
-    if (cell == MissedCell || cell > HitMark)
+    if (IsShotAt(cell))
         return shotRepeated;
 
     BoatRecord &boat = boats[cell - 1];

@@ -83,8 +83,7 @@ TEST_F(FleetPropertyTest, EveryAllowedGameHasAStraightFleetAndEndsOnce)
                     SCOPED_TRACE(testing::Message()
                                  << "seeds " << seeds.upper << ", " << seeds.lower << "; NewGame("
                                  << boats << ", " << columns << ", " << rows << ")");
-                    game->Clear();
-                    StartGame(boats, columns, rows);
+                    game->StartGame(boats, columns, rows);
                     ExpectStraightFleet(boats, columns, rows);
                     ExpectShootingEverythingEndsTheGameOnce(boats, columns, rows);
                     if (HasFatalFailure() || HasNonfatalFailure())

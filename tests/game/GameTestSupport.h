@@ -19,14 +19,6 @@ class GameTest : public ::testing::Test
 protected:
     void SetUp() override { ResetRandomState(); }
 
-    /// What "New Game" does after the reset: a fresh fleet, copied to the board as drawn.
-    void StartGame(std::int32_t boats, std::int32_t columns, std::int32_t rows)
-    {
-        game->ReleaseOcean();
-        game->NewGame(boats, columns, rows);
-        game->CopyOceanToDisplayBoard(rows, columns);
-    }
-
     std::vector<std::string> DisplayPicture(std::int32_t columns, std::int32_t rows) const
     {
         return PictureOf(&game->DisplayBoard()[0][0], columns, rows, DisplayBoardSize);

@@ -70,8 +70,7 @@ TEST_F(NewGameTest, FleetsFromTheStartValues)
         SCOPED_TRACE(testing::Message() << "NewGame(" << c.boats << ", " << c.columns << ", "
                                         << c.rows << ")");
         ResetRandomState();
-        game->Clear();
-        StartGame(c.boats, c.columns, c.rows);
+        game->StartGame(c.boats, c.columns, c.rows);
 
         EXPECT_EQ(DisplayPicture(c.columns, c.rows), c.board);
         EXPECT_EQ(NonZeroCells(game->DisplayBoard()), 4 * c.boats) << "cells beyond the game";
@@ -97,7 +96,7 @@ TEST_F(NewGameTest, DirectionDrawOneBelowItsRangeLiesAcross)
             continue;
 
         TestSupport::SeedForNextOutput(0, variant);
-        StartGame(1, 10, 10);
+        game->StartGame(1, 10, 10);
         Picture expected(10, std::string(10, '.'));
         expected[y].replace(x, 4, "1111");
         EXPECT_EQ(DisplayPicture(10, 10), expected);
@@ -108,7 +107,7 @@ TEST_F(NewGameTest, DirectionDrawOneBelowItsRangeLiesAcross)
 
 TEST_F(NewGameTest, BoardAsDrawnIsIndexedRowThenColumn)
 {
-    StartGame(5, 10, 10);
+    game->StartGame(5, 10, 10);
     EXPECT_EQ(game->DisplayBoard()[4][3], 1);
     EXPECT_EQ(game->DisplayBoard()[6][9], 4);
 }
@@ -120,7 +119,7 @@ TEST_F(NewGameTest, NewGameSetsTheCountersAndShowsThem)
         shown.emplace_back(shots, boats);
     });
 
-    StartGame(5, 10, 10);
+    game->StartGame(5, 10, 10);
     EXPECT_EQ(game->BoatCount(), 5);
     EXPECT_EQ(game->BoatsSunk(), 0);
     EXPECT_EQ(game->ShotsTaken(), 0);
@@ -143,7 +142,7 @@ TEST_F(NewGameTest, ClearEmptiesTheWholeBoardAndKeepsBoatCountsAndLabels)
 {
     // A board as large as the board as drawn: the only way to dirty its far
     // corners, and a size the placement and the copy handle like any other.
-    StartGame(10, DisplayBoardSize, DisplayBoardSize);
+    game->StartGame(10, DisplayBoardSize, DisplayBoardSize);
     const std::int32_t last = DisplayBoardSize - 1;
     for (const GridPos corner : {GridPos{0, 0}, GridPos{last, 0}, GridPos{0, last},
                                  GridPos{last, last}})
@@ -170,13 +169,12 @@ TEST_F(NewGameTest, ClearEmptiesTheWholeBoardAndKeepsBoatCountsAndLabels)
 
 TEST_F(NewGameTest, SmallerGameAfterALargeOneLeavesNoOldCells)
 {
-    StartGame(10, 30, 30);
+    game->StartGame(10, 30, 30);
     for (std::int32_t i = 0; i < 30; ++i)
         game->ResolveShot({i, i});
     ASSERT_NE(game->DisplayBoard()[29][29], OpenWater);
 
-    game->Clear();
-    StartGame(3, 10, 10);
+    game->StartGame(3, 10, 10);
 
     EXPECT_EQ(NonZeroCells(game->DisplayBoard()), 12);
     EXPECT_EQ(game->BoatCount(), 3);

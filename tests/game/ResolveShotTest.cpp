@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        StartGame(5, 10, 10);
+        game->StartGame(5, 10, 10);
         ASSERT_EQ(DisplayPicture(10, 10)[5], "...13333..");
     }
 };
@@ -83,8 +83,7 @@ TEST_F(ResolveShotTest, EveryOutcome)
     for (const ShotCase &c : ShotCases) {
         SCOPED_TRACE(c.name);
         ResetRandomState();
-        game->Clear();
-        StartGame(5, 10, 10);
+        game->StartGame(5, 10, 10);
         for (const GridPos &earlier : c.earlierShots)
             game->ResolveShot(earlier);
         ASSERT_FALSE(game->GameOver());
@@ -119,8 +118,7 @@ TEST_F(ResolveShotTest, LastSinkingLeavesNoBoatsRemaining)
 TEST_F(ResolveShotTest, OneBoatGameIsWonInFourShots)
 {
     ResetRandomState();
-    game->Clear();
-    StartGame(1, 10, 10);
+    game->StartGame(1, 10, 10);
     const std::vector<GridPos> boat = TestSupport::CellsOf(*game, 1);
     ASSERT_EQ(boat.size(), 4u);
 

@@ -204,5 +204,28 @@ TEST(OceanTest, ShotsOffTheBoardChangeNothing)
     EXPECT_EQ(ocean.ShootAt({9, 0}), shotMiss);
 }
 
+// The one reading of a cell value that the board, the window and the tests share.
+TEST(CellKindTest, EveryValueReadsAsOneKind)
+{
+    const struct {
+        CellState cell;
+        CellKind kind;
+        bool shotAt;
+    } cases[] = {
+        {OpenWater, CellKind::Water, false},
+        {1, CellKind::Boat, false},
+        {10, CellKind::Boat, false},
+        {HitMark, CellKind::Boat, false}, // boat 100, the largest id the encoding allows
+        {HitMark + 1, CellKind::Hit, true},
+        {HitMark + 10, CellKind::Hit, true},
+        {MissedCell, CellKind::Miss, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "cell " << c.cell);
+        EXPECT_EQ(KindOf(c.cell), c.kind);
+        EXPECT_EQ(IsShotAt(c.cell), c.shotAt);
+    }
+}
+
 } // namespace
 } // namespace Orlet::Skerrow
