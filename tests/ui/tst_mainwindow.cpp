@@ -92,7 +92,7 @@ void MainWindowTest::startState()
 
     // Cheats off and the boats hidden; sound on with the normal pair.
     QVERIFY(!f.check("chkCheats")->isChecked());
-    QCOMPARE(f.window.boatColor(), WaterColor);
+    QCOMPARE(f.window.boatColor(), BoardColors::WaterColor);
     QVERIFY(f.check("chkSound")->isChecked());
     QVERIFY(!f.check("chkAltSounds")->isChecked());
     f.clickCell(f.findBoat());
@@ -113,7 +113,7 @@ void MainWindowTest::theClockAtCreationDealsTheFirstFleet()
     using Clock = TfrmMain::SeedClock;
     auto firstFleet = [](Clock clock) {
         RecordingClipPlayer player;
-        const TfrmMain window(player, nullptr, clock);
+        const TfrmMain window(player, clock);
         const auto &board = window.gameState().DisplayBoard();
         std::vector<CellState> cells;
         for (int row = 0; row < 10; ++row)
