@@ -4,7 +4,9 @@
 #include "model/Random.h"
 #include "resources/SkerrowIcon.h"
 #include "sound/ClipPlayer.h"
+#include "ui/EventRelay.h"
 #include "ui/SkerrowApplication.h"
+#include "ui/WindowPlacement.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -13,12 +15,12 @@
 #include <QTextCursor>
 #include <QWindow>
 
-#include <algorithm>
 #include <chrono>
 #include <iterator>
 #include <random>
 
 using namespace Orlet::Skerrow;
+using namespace BoardColors;
 
 namespace {
 
@@ -29,11 +31,6 @@ constexpr int FormFontPixels = 11;
 constexpr int ReadOutFontPixels = 16;
 // Where X11 and Wayland report the 0 key of the digit row.
 constexpr quint32 DigitRowZeroScanCode = 19;
-
-QColor toQColor(TColor color)
-{
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
 
 QFont sansSerif(int pixelSize)
 {
@@ -58,7 +55,7 @@ bool isCheatsHotKey(const QKeyEvent &event)
 
 } // namespace
 
-TfrmMain::TfrmMain(ClipPlayer &clipPlayer, QWidget *parent, SeedClock seedClock)
+TfrmMain::TfrmMain(ClipPlayer &clipPlayer, SeedClock seedClock, QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TfrmMain>())
     , clipPlayer(clipPlayer)
@@ -75,11 +72,13 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, QWidget *parent, SeedClock seedClock)
         setting->installEventFilter(this);
     ui->gridPier->setCellDescriber(
         [this](int column, int row) { return describeCell(column, row); });
-    ui->shtPier->installEventFilter(this);
     // The hot key is caught on the native window, which sees each key press
     // exactly once, whichever control has the focus.
     createWinId();
-    windowHandle()->installEventFilter(this);
+    connect(new EventRelay(windowHandle(), QEvent::KeyPress, this), &EventRelay::received, this,
+            [this](const QEvent *event) { FormKeyDown(static_cast<const QKeyEvent &>(*event)); });
+    connect(new EventRelay(ui->shtPier, QEvent::Resize, this), &EventRelay::received, this,
+            &TfrmMain::shtPierResize);
 
     game.setCounterDisplay([this](const std::string &shots, const std::string &boats) {
         showCounters(shots, boats);
@@ -160,10 +159,8 @@ void TfrmMain::FormCreate()
     btnNewGameClick();
 }
 
-// Centred in the screen's available area at the window's own size; on a
-// screen too small for that, as large as fits there, frame included, so
-// that no part of it, least of all the tool bar with "New Game", lies off
-// the screen.
+// No part of the window, least of all the tool bar with "New Game", may lie
+// off the screen.
 void TfrmMain::placeOnScreen()
 {
     const QScreen *display = screen();
@@ -171,13 +168,11 @@ void TfrmMain::placeOnScreen()
         resize(WindowSize);
         return;
     }
-    const QRect available = display->availableGeometry();
     const QMargins frame = windowHandle()->frameMargins();
-    resize(WindowSize.boundedTo(available.size().shrunkBy(frame)));
-    QRect placed(QPoint(0, 0), size().grownBy(frame));
-    placed.moveCenter(available.center());
-    // Should the window's minimum size still not fit, its top left shows.
-    move(std::max(placed.left(), available.left()), std::max(placed.top(), available.top()));
+    const QRect client = placeWindow(display->availableGeometry(), frame, WindowSize, minimumSize());
+    resize(client.size());
+    // A window's position is its frame's.
+    move(client.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 // Seeds the game's generator once per run from two draws of a clock-seeded
@@ -200,9 +195,7 @@ void TfrmMain::FormDestroy()
 void TfrmMain::btnNewGameClick()
 {
     ResetView();
-    game.ReleaseOcean();
-    game.NewGame(ui->spnBoats->value(), ui->spnColumns->value(), ui->spnRows->value());
-    game.CopyOceanToDisplayBoard(ui->spnRows->value(), ui->spnColumns->value());
+    game.StartGame(ui->spnBoats->value(), ui->spnColumns->value(), ui->spnRows->value());
     ui->gridPier->update();
 }
 
@@ -313,29 +306,35 @@ void TfrmMain::gridPierDrawCell(QPainter &painter, int ACol, int ARow, const QRe
 
 TColor TfrmMain::cellColor(int column, int row) const
 {
-    const CellState v = game.DisplayBoard()[row][column];
-    if (v == OpenWater)
+    switch (KindOf(game.DisplayBoard()[row][column])) {
+    case CellKind::Water:
         return WaterColor;
-    if (v > HitMark)
+    case CellKind::Hit:
         return HitColor;
-    if (v < 0)
+    case CellKind::Miss:
         return MissColor;
+    case CellKind::Boat:
+        break;
+    }
     return BoatColor;
 }
 
-// What a cell shows, in words: a boat is told only while it can be seen.
+// What a cell shows, in words: a boat is told only while Cheats shows it.
 QString TfrmMain::describeCell(int column, int row) const
 {
-    switch (cellColor(column, row)) {
-    case HitColor:
+    switch (KindOf(game.DisplayBoard()[row][column])) {
+    case CellKind::Hit:
         return QStringLiteral("hit");
-    case MissColor:
+    case CellKind::Miss:
         return QStringLiteral("miss");
-    case CheatBoatColor:
-        return QStringLiteral("boat");
-    default:
-        return QStringLiteral("water");
+    case CellKind::Boat:
+        if (ui->chkCheats->isChecked())
+            return QStringLiteral("boat");
+        break;
+    case CellKind::Water:
+        break;
     }
+    return QStringLiteral("water");
 }
 
 void TfrmMain::gridPierSelectCell(int ACol, int ARow)
@@ -422,10 +421,6 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         event->ignore();
         return true;
     }
-    if (watched == windowHandle() && event->type() == QEvent::KeyPress)
-        FormKeyDown(static_cast<const QKeyEvent &>(*event));
-    else if (watched == ui->shtPier && event->type() == QEvent::Resize)
-        shtPierResize();
     return QMainWindow::eventFilter(watched, event);
 }
 

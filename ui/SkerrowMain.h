@@ -1,11 +1,24 @@
+// The game's window, unit SkerrowMain.
+//
+// Two kinds of name meet here. The names from the window's design keep
+// their capitalised form: the class TfrmMain; the form's controls (spnRows,
+// spnColumns, spnBoats, gridPier, shtPier, chkCheats, btnNewGame, mmoStatus,
+// ...); the handlers named after a control and its event, or after the form
+// (gridPierDrawCell, gridPierSelectCell, btnNewGameClick, shtPierResize,
+// chkCheatsClick, OnCellCountChange, FormCreate, FormDestroy, FormKeyDown,
+// ...); the design's steps (ResetView, LayoutGrid, UpdateCellLabels,
+// RedrawPointerCells, ShootCurrentCell, PlayShotClip, AddStatusMessage,
+// SetBoatColor) and its BoatColor. The program's own helpers around them
+// are in lower camel case (styleForm, connectHandlers, placeOnScreen,
+// cellColor, describeCell, ...).
 #pragma once
 
 #include "game/GameState.h"
+#include "ui/BoardColors.h"
 
 #include <QMainWindow>
 
 #include <chrono>
-#include <cstdint>
 #include <memory>
 
 class ClipPlayer;
@@ -16,14 +29,6 @@ namespace Ui {
 class TfrmMain;
 }
 
-/// A colour laid out as 0x00BBGGRR: red in the lowest byte.
-using TColor = std::uint32_t;
-
-constexpr TColor WaterColor = 0x00FFFF00;
-constexpr TColor HitColor = 0x000000FF;
-constexpr TColor MissColor = 0x00FF0000;
-constexpr TColor CheatBoatColor = 0x0000FFFF;
-
 /// The game's one window: settings, the board, its read-out and the status memo.
 class TfrmMain : public QMainWindow
 {
@@ -33,12 +38,12 @@ public:
     /// What the game's generator is seeded from, once per window.
     using SeedClock = std::chrono::system_clock::time_point (*)();
 
-    explicit TfrmMain(ClipPlayer &clipPlayer, QWidget *parent = nullptr,
-                      SeedClock seedClock = std::chrono::system_clock::now);
+    explicit TfrmMain(ClipPlayer &clipPlayer, SeedClock seedClock = std::chrono::system_clock::now,
+                      QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     const Orlet::Skerrow::GameState &gameState() const { return game; }
-    TColor boatColor() const { return BoatColor; }
+    BoardColors::TColor boatColor() const { return BoatColor; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -74,7 +79,7 @@ private:
     void gridPierMouseLeave();
     void RedrawPointerCells();
     bool isFramed(int column, int row) const;
-    TColor cellColor(int column, int row) const;
+    BoardColors::TColor cellColor(int column, int row) const;
     QString describeCell(int column, int row) const;
     void chkCheatsClick();
     void SetBoatColor(bool reveal);
@@ -90,18 +95,19 @@ private:
     SeedClock seedClock;
     Orlet::Skerrow::GameState game;
 
-    int rows = 0;
-    int columns = 0;
-    int cellWidth = 0;
-    int cellHeight = 0;
-    int currentRow = 0;
-    int currentColumn = 0;
-    int previousRow = 0;
-    int previousColumn = 0;
-    bool pointerOutside = false;
-    const char *hitClipName = nullptr;
-    const char *missClipName = nullptr;
-    bool cheatsAtStart = false;
-    /// The colour of unhit boat cells: water while the fleet is hidden.
-    TColor BoatColor = WaterColor;
+    // The view's state, as the design keeps it.
+    int rows = 0;                       ///< spnRows' last valid value: the grid's row count
+    int columns = 0;                    ///< spnColumns' last valid value: the grid's column count
+    int cellWidth = 0;                  ///< gridPier's column width, as LayoutGrid divided it
+    int cellHeight = 0;                 ///< gridPier's row height, as LayoutGrid divided it
+    int currentRow = 0;                 ///< the row under the pointer or last selected; -1 none
+    int currentColumn = 0;              ///< the column under the pointer or last selected; -1 none
+    int previousRow = 0;                ///< currentRow before the last pointer move
+    int previousColumn = 0;             ///< currentColumn before the last pointer move
+    bool pointerOutside = false;        ///< the pointer has left gridPier: no frame, blank read-out
+    const char *hitClipName = nullptr;  ///< the hit clip chkAltSounds picks: HIT1 or HIT2
+    const char *missClipName = nullptr; ///< the miss clip chkAltSounds picks: MISS1 or MISS2
+    bool cheatsAtStart = false;         ///< chkCheats' state when the form opens
+    /// The colour of unhit boat cells, after chkCheats: water while the fleet is hidden.
+    BoardColors::TColor BoatColor = BoardColors::WaterColor;
 };

@@ -59,6 +59,8 @@ struct ShotCase {
     bool gameOver;
 };
 
+// Columns: name, earlier shots, shot; then what must follow: outcome, new
+// cell, added shots, added sunk, clip, messages, game over.
 const std::vector<ShotCase> ShotCases = {
     {"miss", {}, {0, 0}, shotMiss, MissedCell, 1, 0, clipMiss, {"Missed."}, false},
     {"hit", {}, {3, 4}, shotHit, 101, 1, 0, clipHit, {"Hit!"}, false},

@@ -1,3 +1,4 @@
+// An independent oracle: it re-derives the rules itself, so it asks nothing of KindOf or BoardColors.
 #pragma once
 
 #include "game/GameState.h"

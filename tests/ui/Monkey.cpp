@@ -77,6 +77,22 @@ const CheatsKey CheatsKeys[] = {
     {"Ctrl+Shift+keypad 0 with no key code", Qt::Key_0, Ctrl | Shift | Keypad, 0, "0", false},
 };
 
+/// The fill a cell in this state shows, boats in the window's boat colour.
+BoardColors::TColor fillOf(Orlet::Skerrow::CellState v, BoardColors::TColor boatColor)
+{
+    switch (Orlet::Skerrow::KindOf(v)) {
+    case Orlet::Skerrow::CellKind::Water:
+        return BoardColors::WaterColor;
+    case Orlet::Skerrow::CellKind::Hit:
+        return BoardColors::HitColor;
+    case Orlet::Skerrow::CellKind::Miss:
+        return BoardColors::MissColor;
+    case Orlet::Skerrow::CellKind::Boat:
+        break;
+    }
+    return boatColor;
+}
+
 const int NavigationKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
                               Qt::Key_Home, Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown,
                               Qt::Key_Tab,  Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape};
@@ -703,7 +719,7 @@ QString Monkey::checkSettingsAndLayout() const
 QString Monkey::checkCheats() const
 {
     const bool checked = f.check("chkCheats")->isChecked();
-    if (f.window.boatColor() != (checked ? CheatBoatColor : WaterColor))
+    if (f.window.boatColor() != (checked ? BoardColors::CheatBoatColor : BoardColors::WaterColor))
         return QStringLiteral("Cheats is %1 but boats are painted %2").arg(checked).arg(f.window.boatColor(), 0, 16);
     if (m_cheatsToggles >= 0 && checked != (m_cheatsBefore != (m_cheatsToggles % 2 == 1)))
         return QStringLiteral("Cheats is %1 after %2 toggling presses from %3")
@@ -728,14 +744,7 @@ QString Monkey::checkPaint() const
             if (!screen.rect().contains(centre))
                 continue;
             const Orlet::Skerrow::CellState v = f.cell({column, row});
-            TColor fill = f.window.boatColor();
-            if (v == Orlet::Skerrow::OpenWater)
-                fill = WaterColor;
-            else if (v > Orlet::Skerrow::HitMark)
-                fill = HitColor;
-            else if (v < 0)
-                fill = MissColor;
-            const QColor expected(fill & 0xFF, (fill >> 8) & 0xFF, (fill >> 16) & 0xFF);
+            const QColor expected = BoardColors::toQColor(fillOf(v, f.window.boatColor()));
             if (screen.pixelColor(centre) != expected)
                 return QStringLiteral("cell %1 in state %2 shows %3, not %4")
                     .arg(cellText({column, row}))

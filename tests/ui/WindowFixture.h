@@ -1,7 +1,12 @@
+// The kit of the window tests: the real window with a recording clip
+// player, ways to find and drive its controls and cells, and the main()
+// every window test shares.
 #pragma once
 
 #include "widgets/DrawGrid.h"
 #include "RecordingClipPlayer.h"
+#include "ui/BoardColors.h"
+#include "ui/SkerrowApplication.h"
 #include "ui/SkerrowMain.h"
 
 #include <QCheckBox>
@@ -13,6 +18,16 @@
 
 #include <functional>
 #include <memory>
+
+/// A window test's main(): the program's own application object, so that
+/// the window meets what it meets in play, such as its exception reports.
+#define SKERROW_WINDOW_TEST_MAIN(TestClass)                                                        \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        SkerrowApplication application(argc, argv);                                                \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
 
 /// The real main window, shown, with a clip player that records.
 class WindowFixture
@@ -49,19 +64,30 @@ public:
     QPoint cellCenter(QPoint cell) const { return grid()->cellRect(cell.x(), cell.y()).center(); }
     void clickCell(QPoint cell) const { QTest::mouseClick(grid(), Qt::LeftButton, {}, cellCenter(cell)); }
 
-    /// The first cell of the board in play, row by row, whose state matches.
-    QPoint findCell(const std::function<bool(Orlet::Skerrow::CellState)> &matches) const
+    bool isShotAt(QPoint at) const { return Orlet::Skerrow::IsShotAt(cell(at)); }
+
+    using CellPredicate = std::function<bool(Orlet::Skerrow::CellState)>;
+
+    /// The cells of the board in play, row by row, whose state matches.
+    QList<QPoint> cellsWhere(const CellPredicate &matches) const
     {
+        QList<QPoint> cells;
         for (int row = 0; row < grid()->rowCount(); ++row) {
             for (int column = 0; column < grid()->columnCount(); ++column) {
                 if (matches(cell({column, row})))
-                    return {column, row};
+                    cells.append({column, row});
             }
         }
-        return DrawGrid::NoCell;
+        return cells;
     }
-    QPoint findWater() const { return findCell([](int v) { return v == 0; }); }
-    QPoint findBoat() const { return findCell([](int v) { return v > 0 && v <= 100; }); }
+    /// The first of them, or DrawGrid::NoCell.
+    QPoint findCell(const CellPredicate &matches) const { return cellsWhere(matches).value(0, DrawGrid::NoCell); }
+    QPoint findKind(Orlet::Skerrow::CellKind kind) const
+    {
+        return findCell([kind](Orlet::Skerrow::CellState v) { return Orlet::Skerrow::KindOf(v) == kind; });
+    }
+    QPoint findWater() const { return findKind(Orlet::Skerrow::CellKind::Water); }
+    QPoint findBoat() const { return findKind(Orlet::Skerrow::CellKind::Boat); }
 
     QStringList memoLines() const
     {

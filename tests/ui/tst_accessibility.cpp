@@ -1,6 +1,5 @@
 // What assistive technology reads from the window: names, buddies and the
 // board as a table whose focus follows the selected cell.
-#include "ui/SkerrowApplication.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -145,11 +144,6 @@ void AccessibilityTest::focusFollowsTheSelectedCell()
     QVERIFY(!below->state().focused);
 }
 
-int main(int argc, char *argv[])
-{
-    SkerrowApplication application(argc, argv);
-    AccessibilityTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+SKERROW_WINDOW_TEST_MAIN(AccessibilityTest)
 
 #include "tst_accessibility.moc"

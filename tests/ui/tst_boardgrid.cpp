@@ -1,7 +1,6 @@
 // The board grid on the real window: its pixels, the frame that follows the
 // pointer, what a pointer move repaints, shooting by mouse and keyboard, and
 // the Cheats hot key.
-#include "ui/SkerrowApplication.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -14,17 +13,19 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
-using Orlet::Skerrow::CellState;
+using Orlet::Skerrow::CellKind;
 
 namespace {
 
 const QColor Black(0, 0, 0);
-const QColor Aqua(0, 255, 255);
-const QColor Yellow(255, 255, 0);
-const QColor Red(255, 0, 0);
-const QColor Blue(0, 0, 255);
+// The grid's own colour, beyond the cells.
 const QColor SkyBlue(166, 202, 240);
+const QColor WaterFill = BoardColors::toQColor(BoardColors::WaterColor);
+const QColor ShownBoatFill = BoardColors::toQColor(BoardColors::CheatBoatColor);
+const QColor HitFill = BoardColors::toQColor(BoardColors::HitColor);
+const QColor MissFill = BoardColors::toQColor(BoardColors::MissColor);
 
 // 10 x 10 cells of 30 x 20 pixels, with a 5-pixel strip beyond the last
 // column and the last row.
@@ -32,28 +33,6 @@ const QSize GridSize(305, 205);
 
 // Generous: the offscreen platform may be slow on a busy machine.
 constexpr int PatientMilliseconds = 5000;
-
-enum class Kind { Water, UnhitBoat, Hit, Miss };
-
-bool isKind(Kind kind, CellState v)
-{
-    switch (kind) {
-    case Kind::Water:
-        return v == 0;
-    case Kind::UnhitBoat:
-        return v > 0 && v <= 100;
-    case Kind::Hit:
-        return v > 100;
-    case Kind::Miss:
-        return v < 0;
-    }
-    return false;
-}
-
-bool isShot(CellState v)
-{
-    return v < 0 || v > 100;
-}
 
 /// Records the cells the grid paints, in order.
 class PaintRecorder : public QObject
@@ -186,11 +165,7 @@ public:
 
     QList<QPoint> allCells() const
     {
-        QList<QPoint> cells;
-        for (int row = 0; row < grid()->rowCount(); ++row)
-            for (int column = 0; column < grid()->columnCount(); ++column)
-                cells.append({column, row});
-        return cells;
+        return cellsWhere([](Orlet::Skerrow::CellState) { return true; });
     }
 
     int shots() const { return label("lblShotsTaken").toInt(); }
@@ -203,6 +178,9 @@ class BoardGridTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
+    void fillsAreAquaYellowRedAndBlue();
     void cellColours_data();
     void cellColours();
     void neighboursShareOneLineAndTheEdgesHaveNone();
@@ -228,39 +206,61 @@ private slots:
     void loweringACountToTheSelectedIndexKeepsTheSelectionOnTheBoard();
     void gridMovesItsSelectionIntoALoweredCount_data();
     void gridMovesItsSelectionIntoALoweredCount();
+
+private:
+    std::unique_ptr<Board> f;
 };
+
+void BoardGridTest::init()
+{
+    f = std::make_unique<Board>();
+    QVERIFY(f->prepare());
+}
+
+void BoardGridTest::cleanup()
+{
+    f.reset();
+}
+
+// The fills the player knows the board by, whatever names the program
+// gives them.
+void BoardGridTest::fillsAreAquaYellowRedAndBlue()
+{
+    QCOMPARE(WaterFill, QColor(0, 255, 255));
+    QCOMPARE(ShownBoatFill, QColor(255, 255, 0));
+    QCOMPARE(HitFill, QColor(255, 0, 0));
+    QCOMPARE(MissFill, QColor(0, 0, 255));
+}
 
 void BoardGridTest::cellColours_data()
 {
-    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<CellKind>("kind");
     QTest::addColumn<bool>("cheats");
     QTest::addColumn<QColor>("fill");
-    QTest::newRow("water") << Kind::Water << false << Aqua;
-    QTest::newRow("water, Cheats on") << Kind::Water << true << Aqua;
-    QTest::newRow("unhit boat looks like water") << Kind::UnhitBoat << false << Aqua;
-    QTest::newRow("unhit boat, Cheats on") << Kind::UnhitBoat << true << Yellow;
-    QTest::newRow("hit") << Kind::Hit << false << Red;
-    QTest::newRow("hit, Cheats on") << Kind::Hit << true << Red;
-    QTest::newRow("miss") << Kind::Miss << false << Blue;
-    QTest::newRow("miss, Cheats on") << Kind::Miss << true << Blue;
+    QTest::newRow("water") << CellKind::Water << false << WaterFill;
+    QTest::newRow("water, Cheats on") << CellKind::Water << true << WaterFill;
+    QTest::newRow("unhit boat looks like water") << CellKind::Boat << false << WaterFill;
+    QTest::newRow("unhit boat, Cheats on") << CellKind::Boat << true << ShownBoatFill;
+    QTest::newRow("hit") << CellKind::Hit << false << HitFill;
+    QTest::newRow("hit, Cheats on") << CellKind::Hit << true << HitFill;
+    QTest::newRow("miss") << CellKind::Miss << false << MissFill;
+    QTest::newRow("miss, Cheats on") << CellKind::Miss << true << MissFill;
 }
 
 void BoardGridTest::cellColours()
 {
-    QFETCH(Kind, kind);
+    QFETCH(CellKind, kind);
     QFETCH(bool, cheats);
     QFETCH(QColor, fill);
-    Board f;
-    QVERIFY(f.prepare());
-    f.click(f.findWater());
-    f.click(f.findBoat());
-    f.check("chkCheats")->setChecked(cheats);
-    f.leaveGrid();
+    f->click(f->findWater());
+    f->click(f->findBoat());
+    f->check("chkCheats")->setChecked(cheats);
+    f->leaveGrid();
 
-    const QPoint cell = f.findCell([kind](CellState v) { return isKind(kind, v); });
+    const QPoint cell = f->findKind(kind);
     QVERIFY(cell != DrawGrid::NoCell);
-    const QImage image = f.grid()->grab().toImage();
-    const QRect r = f.box(cell);
+    const QImage image = f->grid()->grab().toImage();
+    const QRect r = f->box(cell);
     const QPoint c = r.center();
     // The fill reaches every pixel up to the cell's own line on its last
     // column and last row.
@@ -273,19 +273,17 @@ void BoardGridTest::cellColours()
 
 void BoardGridTest::neighboursShareOneLineAndTheEdgesHaveNone()
 {
-    Board f;
-    QVERIFY(f.prepare());
-    f.click(f.findWater());
-    f.click(f.findBoat());
-    f.check("chkCheats")->setChecked(true);
-    f.leaveGrid();
-    const QImage image = f.grid()->grab().toImage();
-    const int columns = f.grid()->columnCount();
-    const int rows = f.grid()->rowCount();
+    f->click(f->findWater());
+    f->click(f->findBoat());
+    f->check("chkCheats")->setChecked(true);
+    f->leaveGrid();
+    const QImage image = f->grid()->grab().toImage();
+    const int columns = f->grid()->columnCount();
+    const int rows = f->grid()->rowCount();
 
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const QRect r = f.box({column, row});
+            const QRect r = f->box({column, row});
             const QPoint c = r.center();
             const QString where = QStringLiteral("cell %1, %2").arg(column).arg(row);
             // One black line between neighbours, on the last pixel of the
@@ -300,7 +298,7 @@ void BoardGridTest::neighboursShareOneLineAndTheEdgesHaveNone()
     }
 
     // Beyond the last column and row lies the grid's sky blue.
-    const QRect last = f.box({columns - 1, rows - 1});
+    const QRect last = f->box({columns - 1, rows - 1});
     for (int x = last.right() + 1; x < GridSize.width(); ++x)
         QCOMPARE(image.pixelColor(x, last.center().y()), SkyBlue);
     for (int y = last.bottom() + 1; y < GridSize.height(); ++y)
@@ -310,15 +308,12 @@ void BoardGridTest::neighboursShareOneLineAndTheEdgesHaveNone()
 
 void BoardGridTest::framedCellHasAFourPixelBorder()
 {
-    Board f;
-    QVERIFY(f.prepare());
-
     // Inside the board the cell's line and a 3-pixel frame make 4 black pixels.
     const QPoint cell(3, 2);
-    f.moveTo(cell);
-    const QColor fill = Aqua; // nothing is shot and Cheats is off
-    QImage image = f.grid()->grab().toImage();
-    const QRect r = f.box(cell);
+    f->moveTo(cell);
+    const QColor fill = WaterFill; // nothing is shot and Cheats is off
+    QImage image = f->grid()->grab().toImage();
+    const QRect r = f->box(cell);
     const int y = r.center().y();
     const int x = r.center().x();
     for (int i = 1; i <= 4; ++i) {
@@ -332,14 +327,14 @@ void BoardGridTest::framedCellHasAFourPixelBorder()
     QCOMPARE(image.pixelColor(x, r.top() + 3), fill);
     QCOMPARE(image.pixelColor(x, r.bottom() - 4), fill);
     // Its neighbours keep their fill up to the shared line.
-    QCOMPARE(image.pixelColor(r.left() - 2, y), Aqua);
-    QCOMPARE(image.pixelColor(x, r.top() - 2), Aqua);
-    QCOMPARE(image.pixelColor(r.right() + 1, y), Aqua);
+    QCOMPARE(image.pixelColor(r.left() - 2, y), WaterFill);
+    QCOMPARE(image.pixelColor(x, r.top() - 2), WaterFill);
+    QCOMPARE(image.pixelColor(r.right() + 1, y), WaterFill);
 
     // In the top-left corner the outer line lies outside the grid: 3 pixels show.
-    f.moveTo({0, 0});
-    image = f.grid()->grab().toImage();
-    const QPoint corner = f.cellCenter({0, 0});
+    f->moveTo({0, 0});
+    image = f->grid()->grab().toImage();
+    const QPoint corner = f->cellCenter({0, 0});
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(image.pixelColor(i, corner.y()), Black);
         QCOMPARE(image.pixelColor(corner.x(), i), Black);
@@ -350,59 +345,55 @@ void BoardGridTest::framedCellHasAFourPixelBorder()
 
 void BoardGridTest::frameFollowsThePointer()
 {
-    Board f;
-    QVERIFY(f.prepare());
-    QVERIFY(f.grid()->hasMouseTracking());
-    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>());
+    QVERIFY(f->grid()->hasMouseTracking());
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>());
 
-    f.moveTo({7, 3});
-    QCOMPARE(f.label("lblCurrentRow"), QStringLiteral("3"));
-    QCOMPARE(f.label("lblCurrentColumn"), QStringLiteral("7"));
-    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>({{7, 3}}));
+    f->moveTo({7, 3});
+    QCOMPARE(f->label("lblCurrentRow"), QStringLiteral("3"));
+    QCOMPARE(f->label("lblCurrentColumn"), QStringLiteral("7"));
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>({{7, 3}}));
 
-    f.moveTo({8, 4});
-    QCOMPARE(f.label("lblCurrentRow"), QStringLiteral("4"));
-    QCOMPARE(f.label("lblCurrentColumn"), QStringLiteral("8"));
-    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>({{8, 4}}));
+    f->moveTo({8, 4});
+    QCOMPARE(f->label("lblCurrentRow"), QStringLiteral("4"));
+    QCOMPARE(f->label("lblCurrentColumn"), QStringLiteral("8"));
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>({{8, 4}}));
 
-    f.leaveGrid();
-    QCOMPARE(f.label("lblCurrentRow"), QString());
-    QCOMPARE(f.label("lblCurrentColumn"), QString());
-    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>());
+    f->leaveGrid();
+    QCOMPARE(f->label("lblCurrentRow"), QString());
+    QCOMPARE(f->label("lblCurrentColumn"), QString());
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>());
 
     // Back onto the cell it left from: the frame and the numbers return.
-    f.moveTo({8, 4});
-    QCOMPARE(f.label("lblCurrentRow"), QStringLiteral("4"));
-    QCOMPARE(f.label("lblCurrentColumn"), QStringLiteral("8"));
-    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>({{8, 4}}));
+    f->moveTo({8, 4});
+    QCOMPARE(f->label("lblCurrentRow"), QStringLiteral("4"));
+    QCOMPARE(f->label("lblCurrentColumn"), QStringLiteral("8"));
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>({{8, 4}}));
 
     // The strip beyond the last column, then beyond the last row, is no cell.
-    const QRect lastColumn = f.box({9, 4});
-    f.movePointer({lastColumn.right() + 3, lastColumn.center().y()});
-    QCOMPARE(f.label("lblCurrentRow"), QString());
-    QCOMPARE(f.label("lblCurrentColumn"), QString());
-    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>());
+    const QRect lastColumn = f->box({9, 4});
+    f->movePointer({lastColumn.right() + 3, lastColumn.center().y()});
+    QCOMPARE(f->label("lblCurrentRow"), QString());
+    QCOMPARE(f->label("lblCurrentColumn"), QString());
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>());
 
-    f.moveTo({2, 9});
-    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>({{2, 9}}));
-    const QRect lastRow = f.box({2, 9});
-    f.movePointer({lastRow.center().x(), lastRow.bottom() + 3});
-    QCOMPARE(f.label("lblCurrentRow"), QString());
-    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>());
+    f->moveTo({2, 9});
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>({{2, 9}}));
+    const QRect lastRow = f->box({2, 9});
+    f->movePointer({lastRow.center().x(), lastRow.bottom() + 3});
+    QCOMPARE(f->label("lblCurrentRow"), QString());
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>());
 
-    f.moveTo({0, 0});
-    QCOMPARE(f.label("lblCurrentRow"), QStringLiteral("0"));
-    QCOMPARE(f.label("lblCurrentColumn"), QStringLiteral("0"));
-    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>({{0, 0}}));
+    f->moveTo({0, 0});
+    QCOMPARE(f->label("lblCurrentRow"), QStringLiteral("0"));
+    QCOMPARE(f->label("lblCurrentColumn"), QStringLiteral("0"));
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>({{0, 0}}));
 }
 
 void BoardGridTest::pointerMovesPaintOnlyTheCellsThatChange()
 {
-    Board f;
-    QVERIFY(f.prepare());
-    QVERIFY(f.grid()->hasMouseTracking());
-    PaintRecorder painted(f.grid());
-    f.moveTo({4, 4});
+    QVERIFY(f->grid()->hasMouseTracking());
+    PaintRecorder painted(f->grid());
+    f->moveTo({4, 4});
     Board::settle();
 
     struct Step {
@@ -410,14 +401,14 @@ void BoardGridTest::pointerMovesPaintOnlyTheCellsThatChange()
         std::function<void()> act;
         QList<QPoint> repainted;
     };
-    const QPoint inCell = f.cellCenter({4, 4}) + QPoint(5, 3);
+    const QPoint inCell = f->cellCenter({4, 4}) + QPoint(5, 3);
     const std::vector<Step> steps = {
-        {"within one cell", [&] { f.movePointer(inCell); }, {}},
-        {"to the right", [&] { f.moveTo({5, 4}); }, {{4, 4}, {5, 4}}},
-        {"down", [&] { f.moveTo({5, 5}); }, {{5, 4}, {5, 5}}},
-        {"diagonally", [&] { f.moveTo({6, 6}); }, {{5, 5}, {6, 6}}},
-        {"leaving", [&] { f.leaveGrid(); }, {{6, 6}}},
-        {"entering onto the same cell", [&] { f.moveTo({6, 6}); }, {{6, 6}}},
+        {"within one cell", [&] { f->movePointer(inCell); }, {}},
+        {"to the right", [&] { f->moveTo({5, 4}); }, {{4, 4}, {5, 4}}},
+        {"down", [&] { f->moveTo({5, 5}); }, {{5, 4}, {5, 5}}},
+        {"diagonally", [&] { f->moveTo({6, 6}); }, {{5, 5}, {6, 6}}},
+        {"leaving", [&] { f->leaveGrid(); }, {{6, 6}}},
+        {"entering onto the same cell", [&] { f->moveTo({6, 6}); }, {{6, 6}}},
     };
     for (const Step &step : steps) {
         painted.cells.clear();
@@ -428,51 +419,47 @@ void BoardGridTest::pointerMovesPaintOnlyTheCellsThatChange()
 
     // Cheats, by its box or its hot key, repaints the whole board once.
     painted.cells.clear();
-    f.check("chkCheats")->click();
+    f->check("chkCheats")->click();
     Board::settle();
-    QCOMPARE(painted.sorted(), f.allCells());
+    QCOMPARE(painted.sorted(), f->allCells());
     painted.cells.clear();
-    QTest::keyClick(f.native(), Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(f->native(), Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);
     Board::settle();
-    QVERIFY(!f.check("chkCheats")->isChecked());
-    QCOMPARE(painted.sorted(), f.allCells());
+    QVERIFY(!f->check("chkCheats")->isChecked());
+    QCOMPARE(painted.sorted(), f->allCells());
 }
 
 void BoardGridTest::dragShootsEveryCellCrossed()
 {
-    Board f;
-    QVERIFY(f.prepare());
     const QList<QPoint> path = {{2, 3}, {3, 3}, {4, 3}, {4, 4}, {4, 5}, {3, 5}};
 
-    f.press(path.first());
+    f->press(path.first());
     for (QPoint cell : path.mid(1)) {
-        f.movePointer(f.cellCenter(cell) + QPoint(-8, -5));
-        f.moveTo(cell); // a move within the cell reached shoots nothing more
+        f->movePointer(f->cellCenter(cell) + QPoint(-8, -5));
+        f->moveTo(cell); // a move within the cell reached shoots nothing more
     }
-    f.release(f.cellCenter(path.last()));
+    f->release(f->cellCenter(path.last()));
 
     for (QPoint cell : path)
-        QVERIFY(isShot(f.cell(cell)));
-    QCOMPARE(f.shots(), path.size());
-    QCOMPARE(f.memoLines().size(), path.size());
-    QCOMPARE(f.grid()->selection(), path.last());
+        QVERIFY(f->isShotAt(cell));
+    QCOMPARE(f->shots(), path.size());
+    QCOMPARE(f->memoLines().size(), path.size());
+    QCOMPARE(f->grid()->selection(), path.last());
 
     // Without the button a move shoots nothing.
-    f.moveTo({7, 7});
-    QCOMPARE(f.shots(), path.size());
-    QVERIFY(!isShot(f.cell({7, 7})));
+    f->moveTo({7, 7});
+    QCOMPARE(f->shots(), path.size());
+    QVERIFY(!f->isShotAt({7, 7}));
 }
 
 void BoardGridTest::doubleClickShootsOnce()
 {
-    Board f;
-    QVERIFY(f.prepare());
-    const QPoint cell = f.findWater();
-    QTest::mouseDClick(f.native(), Qt::LeftButton, {}, f.onWindow(f.cellCenter(cell)));
+    const QPoint cell = f->findWater();
+    QTest::mouseDClick(f->native(), Qt::LeftButton, {}, f->onWindow(f->cellCenter(cell)));
 
-    QCOMPARE(f.shots(), 1);
-    QCOMPARE(f.memoLines(), QStringList({"Missed."}));
-    QCOMPARE(f.player.played, QStringList({"MISS1"}));
+    QCOMPARE(f->shots(), 1);
+    QCOMPARE(f->memoLines(), QStringList({"Missed."}));
+    QCOMPARE(f->player.played, QStringList({"MISS1"}));
 }
 
 void BoardGridTest::buttonHeldBeyondTheCellsStepsAndShoots_data()
@@ -510,23 +497,21 @@ void BoardGridTest::buttonHeldBeyondTheCellsStepsAndShoots()
     QFETCH(QPoint, start);
     QFETCH(QPoint, beyond);
     QFETCH(QList<QPoint>, steps);
-    Board f;
-    QVERIFY(f.prepare());
-    ChoiceRecorder chosen(f.grid());
+    ChoiceRecorder chosen(f->grid());
 
-    f.press(start);
-    f.movePointer(beyond);
-    QTRY_COMPARE_WITH_TIMEOUT(f.grid()->selection(), steps.last(), PatientMilliseconds);
+    f->press(start);
+    f->movePointer(beyond);
+    QTRY_COMPARE_WITH_TIMEOUT(f->grid()->selection(), steps.last(), PatientMilliseconds);
     // It stops at the last cell: no more steps, no more shots.
     QTest::qWait(5 * DrawGrid::DragStepMilliseconds);
-    f.release(beyond);
+    f->release(beyond);
 
     QCOMPARE(chosen.cells, QList<QPoint>{start} + steps);
-    QCOMPARE(f.grid()->selection(), steps.last());
-    QCOMPARE(f.shots(), 1 + steps.size());
-    QCOMPARE(f.memoLines().size(), 1 + steps.size());
+    QCOMPARE(f->grid()->selection(), steps.last());
+    QCOMPARE(f->shots(), 1 + steps.size());
+    QCOMPARE(f->memoLines().size(), 1 + steps.size());
     for (QPoint cell : chosen.cells)
-        QVERIFY(isShot(f.cell(cell)));
+        QVERIFY(f->isShotAt(cell));
 }
 
 // The steps come about 60 ms apart. Measured over a walk of five steps: the
@@ -535,14 +520,12 @@ void BoardGridTest::buttonHeldBeyondTheCellsStepsAndShoots()
 // or a few ms.
 void BoardGridTest::heldButtonStepsEverySixtyMilliseconds()
 {
-    Board f;
-    QVERIFY(f.prepare());
-    ChoiceRecorder chosen(f.grid());
+    ChoiceRecorder chosen(f->grid());
 
-    f.press({4, 4});
-    f.movePointer({302, 90});
-    QTRY_COMPARE_WITH_TIMEOUT(f.grid()->selection(), QPoint(9, 4), PatientMilliseconds);
-    f.release({302, 90});
+    f->press({4, 4});
+    f->movePointer({302, 90});
+    QTRY_COMPARE_WITH_TIMEOUT(f->grid()->selection(), QPoint(9, 4), PatientMilliseconds);
+    f->release({302, 90});
 
     // The press shoots at once; the steps follow on the timer.
     QCOMPARE(chosen.cells.size(), 6);
@@ -552,31 +535,27 @@ void BoardGridTest::heldButtonStepsEverySixtyMilliseconds()
 
 void BoardGridTest::releasedBeyondTheCellsTheSteppingStops()
 {
-    Board f;
-    QVERIFY(f.prepare());
-    ChoiceRecorder chosen(f.grid());
+    ChoiceRecorder chosen(f->grid());
 
-    f.press({0, 4});
-    f.movePointer({302, 90});
-    QTRY_VERIFY_WITH_TIMEOUT(f.grid()->selection().x() >= 2, PatientMilliseconds);
-    f.release({302, 90});
+    f->press({0, 4});
+    f->movePointer({302, 90});
+    QTRY_VERIFY_WITH_TIMEOUT(f->grid()->selection().x() >= 2, PatientMilliseconds);
+    f->release({302, 90});
     const QList<QPoint> shotBeforeRelease = chosen.cells;
-    const int shots = f.shots();
+    const int shots = f->shots();
 
     // Long enough for several more steps, were the grid still stepping.
     QTest::qWait(8 * DrawGrid::DragStepMilliseconds);
     QCOMPARE(chosen.cells, shotBeforeRelease);
-    QCOMPARE(f.shots(), shots);
-    QCOMPARE(f.grid()->selection(), shotBeforeRelease.last());
-    QVERIFY(!isShot(f.cell({9, 4})));
+    QCOMPARE(f->shots(), shots);
+    QCOMPARE(f->grid()->selection(), shotBeforeRelease.last());
+    QVERIFY(!f->isShotAt({9, 4}));
 }
 
 void BoardGridTest::keysShootOnceTheGridHasTheFocus()
 {
-    Board f;
-    QVERIFY(f.prepare());
-    f.click({4, 4});
-    QCOMPARE(QApplication::focusWidget(), f.grid());
+    f->click({4, 4});
+    QCOMPARE(QApplication::focusWidget(), f->grid());
 
     struct Press {
         Qt::Key key;
@@ -590,16 +569,16 @@ void BoardGridTest::keysShootOnceTheGridHasTheFocus()
     int lines = 1;
     for (const Press &press : presses) {
         const QString key = QKeySequence(press.key).toString();
-        f.key(press.key);
+        f->key(press.key);
         ++lines;
-        QVERIFY2(f.grid()->selection() == press.reached, qPrintable(key));
-        QVERIFY2(isShot(f.cell(press.reached)), qPrintable(key));
-        QVERIFY2(f.memoLines().size() == lines, qPrintable(key));
+        QVERIFY2(f->grid()->selection() == press.reached, qPrintable(key));
+        QVERIFY2(f->isShotAt(press.reached), qPrintable(key));
+        QVERIFY2(f->memoLines().size() == lines, qPrintable(key));
         // The frame moves with the selection.
-        QVERIFY2(f.framedCells(f.shown()) == QList<QPoint>({press.reached}), qPrintable(key));
+        QVERIFY2(f->framedCells(f->shown()) == QList<QPoint>({press.reached}), qPrintable(key));
     }
     // Up came back to the first cell: a shot all the same, answered as repeated.
-    QCOMPARE(f.shots(), lines - 1);
+    QCOMPARE(f->shots(), lines - 1);
 }
 
 void BoardGridTest::navigationKeysWithAndWithoutCtrl_data()
@@ -641,68 +620,62 @@ void BoardGridTest::navigationKeysWithAndWithoutCtrl()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QPoint, start);
     QFETCH(QPoint, shot);
-    Board f;
-    QVERIFY(f.prepare());
-    f.spin("spnColumns")->setValue(12);
-    f.spin("spnRows")->setValue(14);
-    f.newGame();
-    f.click(start);
-    ChoiceRecorder chosen(f.grid());
+    f->spin("spnColumns")->setValue(12);
+    f->spin("spnRows")->setValue(14);
+    f->newGame();
+    f->click(start);
+    ChoiceRecorder chosen(f->grid());
 
-    QTest::keyClick(f.native(), key, modifiers);
+    QTest::keyClick(f->native(), key, modifiers);
 
     QCOMPARE(chosen.cells, QList<QPoint>{shot});
-    QCOMPARE(f.grid()->selection(), shot);
-    QVERIFY(isShot(f.cell(shot)));
-    QCOMPARE(f.shots(), 2);
+    QCOMPARE(f->grid()->selection(), shot);
+    QVERIFY(f->isShotAt(shot));
+    QCOMPARE(f->shots(), 2);
 }
 
 void BoardGridTest::keyboardShotMovesTheFrameFromThePointerCell()
 {
-    Board f;
-    QVERIFY(f.prepare());
-    f.click({4, 4});
-    f.moveTo({7, 2}); // the pointer rests elsewhere, framing its cell
-    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>({{7, 2}}));
+    f->click({4, 4});
+    f->moveTo({7, 2}); // the pointer rests elsewhere, framing its cell
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>({{7, 2}}));
 
-    f.key(Qt::Key_Right);
+    f->key(Qt::Key_Right);
 
-    QCOMPARE(f.grid()->selection(), QPoint(5, 4));
-    QCOMPARE(f.framedCells(f.shown()), QList<QPoint>({{5, 4}}));
+    QCOMPARE(f->grid()->selection(), QPoint(5, 4));
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>({{5, 4}}));
 }
 
 void BoardGridTest::afterGameOverTheSelectionMovesWithoutAShot()
 {
-    Board f;
-    QVERIFY(f.prepare());
     // One click per boat cell at most: a click that fails to sink anything
     // ends the loop instead of repeating for ever.
-    const int boatCells = 4 * f.game().BoatCount();
-    for (int clicks = 0; clicks < boatCells && f.findBoat() != DrawGrid::NoCell; ++clicks)
-        f.click(f.findBoat());
-    QCOMPARE(f.findBoat(), DrawGrid::NoCell);
-    QCOMPARE(f.memoLines().first(), QStringLiteral("Game over!"));
-    QVERIFY(f.game().GameOver());
-    const QStringList memo = f.memoLines();
-    const QStringList played = f.player.played;
-    const QString shots = f.label("lblShotsTaken");
-    const QString boats = f.label("lblBoatsRemaining");
-    const QPoint water = f.findWater();
+    const int boatCells = 4 * f->game().BoatCount();
+    for (int clicks = 0; clicks < boatCells && f->findBoat() != DrawGrid::NoCell; ++clicks)
+        f->click(f->findBoat());
+    QCOMPARE(f->findBoat(), DrawGrid::NoCell);
+    QCOMPARE(f->memoLines().first(), QStringLiteral("Game over!"));
+    QVERIFY(f->game().GameOver());
+    const QStringList memo = f->memoLines();
+    const QStringList played = f->player.played;
+    const QString shots = f->label("lblShotsTaken");
+    const QString boats = f->label("lblBoatsRemaining");
+    const QPoint water = f->findWater();
 
-    f.click(water);
-    QCOMPARE(f.grid()->selection(), water);
-    f.key(Qt::Key_Down);
-    QCOMPARE(f.grid()->selection(), water + QPoint(0, water.y() < 9 ? 1 : 0));
-    f.press(f.findWater());
-    f.movePointer({302, 10});
-    QTRY_COMPARE_WITH_TIMEOUT(f.grid()->selection().x(), 9, PatientMilliseconds);
-    f.release({302, 10});
+    f->click(water);
+    QCOMPARE(f->grid()->selection(), water);
+    f->key(Qt::Key_Down);
+    QCOMPARE(f->grid()->selection(), water + QPoint(0, water.y() < 9 ? 1 : 0));
+    f->press(f->findWater());
+    f->movePointer({302, 10});
+    QTRY_COMPARE_WITH_TIMEOUT(f->grid()->selection().x(), 9, PatientMilliseconds);
+    f->release({302, 10});
 
-    QVERIFY(!isShot(f.cell(water)));
-    QCOMPARE(f.memoLines(), memo);
-    QCOMPARE(f.player.played, played);
-    QCOMPARE(f.label("lblShotsTaken"), shots);
-    QCOMPARE(f.label("lblBoatsRemaining"), boats);
+    QVERIFY(!f->isShotAt(water));
+    QCOMPARE(f->memoLines(), memo);
+    QCOMPARE(f->player.played, played);
+    QCOMPARE(f->label("lblShotsTaken"), shots);
+    QCOMPARE(f->label("lblBoatsRemaining"), boats);
 }
 
 void BoardGridTest::cheatsHotKey_data()
@@ -737,15 +710,13 @@ void BoardGridTest::cheatsHotKey()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(quint32, scanCode);
     QFETCH(bool, toggles);
-    Board f;
-    QVERIFY(f.prepare());
-    QCheckBox *cheats = f.check("chkCheats");
+    QCheckBox *cheats = f->check("chkCheats");
     QSignalSpy toggled(cheats, &QCheckBox::toggled);
-    const QPoint boat = f.findBoat();
+    const QPoint boat = f->findBoat();
 
-    f.click(f.findWater()); // gives the grid the focus
-    const std::vector<QWidget *> focusTargets = {f.grid(), f.spin("spnRows"), f.check("chkSound"),
-                                                 f.child<QPlainTextEdit>("mmoStatus")};
+    f->click(f->findWater()); // gives the grid the focus
+    const std::vector<QWidget *> focusTargets = {f->grid(), f->spin("spnRows"), f->check("chkSound"),
+                                                 f->child<QPlainTextEdit>("mmoStatus")};
     int expectedToggles = 0;
     for (QWidget *target : focusTargets) {
         target->setFocus();
@@ -754,12 +725,12 @@ void BoardGridTest::cheatsHotKey()
         KeyPressCounter reached(focused, key);
 
         if (scanCode == 0) {
-            QTest::keyClick(f.native(), key, modifiers);
+            QTest::keyClick(f->native(), key, modifiers);
         } else {
             QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, 0, 0);
             QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0);
-            QCoreApplication::sendEvent(f.native(), &press);
-            QCoreApplication::sendEvent(f.native(), &release);
+            QCoreApplication::sendEvent(f->native(), &press);
+            QCoreApplication::sendEvent(f->native(), &release);
         }
         expectedToggles += toggles ? 1 : 0;
 
@@ -769,53 +740,49 @@ void BoardGridTest::cheatsHotKey()
         // The box shows the state, and the board shows it at once.
         const bool on = expectedToggles % 2 == 1;
         QVERIFY2(cheats->isChecked() == on, qPrintable(where));
-        QVERIFY2(f.shown().pixelColor(f.cellCenter(boat)) == (on ? Yellow : Aqua), qPrintable(where));
+        QVERIFY2(f->shown().pixelColor(f->cellCenter(boat)) == (on ? ShownBoatFill : WaterFill), qPrintable(where));
     }
 }
 
 void BoardGridTest::heldHotKeyTogglesOnEveryRepeat()
 {
-    Board f;
-    QVERIFY(f.prepare());
-    f.click(f.findWater());
-    QSignalSpy toggled(f.check("chkCheats"), &QCheckBox::toggled);
-    KeyPressCounter reached(f.grid(), Qt::Key_ParenRight);
+    f->click(f->findWater());
+    QSignalSpy toggled(f->check("chkCheats"), &QCheckBox::toggled);
+    KeyPressCounter reached(f->grid(), Qt::Key_ParenRight);
     const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
     for (bool repeat : {false, true, true, true}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_ParenRight, ctrlShift, 19, 0, 0, QString(), repeat);
-        QCoreApplication::sendEvent(f.native(), &press);
+        QCoreApplication::sendEvent(f->native(), &press);
     }
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_ParenRight, ctrlShift, 19, 0, 0);
-    QCoreApplication::sendEvent(f.native(), &release);
+    QCoreApplication::sendEvent(f->native(), &release);
 
     QCOMPARE(toggled.count(), 4);
     QCOMPARE(reached.presses, 4);
-    QVERIFY(!f.check("chkCheats")->isChecked());
+    QVERIFY(!f->check("chkCheats")->isChecked());
 }
 
 void BoardGridTest::loweringColumnsTakesNoShot()
 {
-    Board f;
-    QVERIFY(f.prepare());
-    f.spin("spnColumns")->setValue(12);
-    f.newGame();
-    f.click({11, 5});
-    const QStringList memo = f.memoLines();
-    const QStringList played = f.player.played;
+    f->spin("spnColumns")->setValue(12);
+    f->newGame();
+    f->click({11, 5});
+    const QStringList memo = f->memoLines();
+    const QStringList played = f->player.played;
 
-    QSpinBox *columns = f.spin("spnColumns");
+    QSpinBox *columns = f->spin("spnColumns");
     columns->setFocus();
     QTest::keyClick(columns, Qt::Key_Down);
     QTest::keyClick(columns, Qt::Key_Down);
 
-    QCOMPARE(f.grid()->columnCount(), 10);
-    QCOMPARE(f.grid()->selection(), QPoint(9, 5));
-    QVERIFY(!isShot(f.cell({10, 5})));
-    QVERIFY(!isShot(f.cell({9, 5})));
-    QCOMPARE(f.shots(), 1);
-    QCOMPARE(f.memoLines(), memo);
-    QCOMPARE(f.player.played, played);
+    QCOMPARE(f->grid()->columnCount(), 10);
+    QCOMPARE(f->grid()->selection(), QPoint(9, 5));
+    QVERIFY(!f->isShotAt({10, 5}));
+    QVERIFY(!f->isShotAt({9, 5}));
+    QCOMPARE(f->shots(), 1);
+    QCOMPARE(f->memoLines(), memo);
+    QCOMPARE(f->player.played, played);
 }
 
 void BoardGridTest::loweringACountToTheSelectedIndexKeepsTheSelectionOnTheBoard_data()
@@ -839,28 +806,26 @@ void BoardGridTest::loweringACountToTheSelectedIndexKeepsTheSelectionOnTheBoard(
     QFETCH(QPoint, kept);
     QFETCH(Qt::Key, back);
     QFETCH(QPoint, next);
-    Board f;
-    QVERIFY(f.prepare());
-    f.spin("spnColumns")->setValue(12);
-    f.spin("spnRows")->setValue(12);
-    f.newGame();
-    f.click(clicked);
-    f.leaveGrid();
-    QCOMPARE(f.shots(), 1);
+    f->spin("spnColumns")->setValue(12);
+    f->spin("spnRows")->setValue(12);
+    f->newGame();
+    f->click(clicked);
+    f->leaveGrid();
+    QCOMPARE(f->shots(), 1);
 
-    f.spin(setting.toLatin1().constData())->setValue(11);
+    f->spin(setting.toLatin1().constData())->setValue(11);
 
-    QCOMPARE(f.grid()->selection(), kept);
-    QCOMPARE(f.shots(), 1);
-    QVERIFY(!isShot(f.cell(kept)));
-    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(f.grid())->tableInterface();
+    QCOMPARE(f->grid()->selection(), kept);
+    QCOMPARE(f->shots(), 1);
+    QVERIFY(!f->isShotAt(kept));
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(f->grid())->tableInterface();
     QCOMPARE(table->selectedCellCount(), 1);
 
-    f.grid()->setFocus();
-    f.key(back);
-    QCOMPARE(f.grid()->selection(), next);
-    QVERIFY(isShot(f.cell(next)));
-    QCOMPARE(f.shots(), 2);
+    f->grid()->setFocus();
+    f->key(back);
+    QCOMPARE(f->grid()->selection(), next);
+    QVERIFY(f->isShotAt(next));
+    QCOMPARE(f->shots(), 2);
 }
 
 void BoardGridTest::gridMovesItsSelectionIntoALoweredCount_data()
@@ -899,11 +864,6 @@ void BoardGridTest::gridMovesItsSelectionIntoALoweredCount()
     QCOMPARE(chosen.count(), 0);
 }
 
-int main(int argc, char *argv[])
-{
-    SkerrowApplication application(argc, argv);
-    BoardGridTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+SKERROW_WINDOW_TEST_MAIN(BoardGridTest)
 
 #include "tst_boardgrid.moc"

@@ -1,6 +1,5 @@
 // The keyboard's way through the window, and how the memo, the splitter and
 // the settings boxes answer the window, the splitter handle and the wheel.
-#include "ui/SkerrowApplication.h"
 #include "WindowFixture.h"
 
 #include <QSplitter>
@@ -11,6 +10,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -80,6 +80,8 @@ class FocusAndLayoutTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
     void tabWalksTheFormsOrder_data();
     void tabWalksTheFormsOrder();
     void startFocusIsOnTheOceanTab();
@@ -94,7 +96,21 @@ private slots:
     void theSmallestWindowLeavesBothSidesThirtyPixels();
     void wheelChangesOnlyAFocusedSetting_data();
     void wheelChangesOnlyAFocusedSetting();
+
+private:
+    std::unique_ptr<ActiveWindow> f;
 };
+
+void FocusAndLayoutTest::init()
+{
+    f = std::make_unique<ActiveWindow>();
+    QVERIFY(f->activate());
+}
+
+void FocusAndLayoutTest::cleanup()
+{
+    f.reset();
+}
 
 void FocusAndLayoutTest::tabWalksTheFormsOrder_data()
 {
@@ -107,30 +123,26 @@ void FocusAndLayoutTest::tabWalksTheFormsOrder_data()
 void FocusAndLayoutTest::tabWalksTheFormsOrder()
 {
     QFETCH(bool, backwards);
-    ActiveWindow f;
-    QVERIFY(f.activate());
 
     QStringList expected = TabOrder;
     if (backwards)
         std::reverse(expected.begin() + 1, expected.end());
     expected.append(TabOrder.first());
 
-    QStringList walked = {f.focusedName()};
+    QStringList walked = {f->focusedName()};
     for (int i = 0; i < TabOrder.size(); ++i) {
         if (backwards)
-            QTest::keyClick(f.native(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QTest::keyClick(f->native(), Qt::Key_Backtab, Qt::ShiftModifier);
         else
-            QTest::keyClick(f.native(), Qt::Key_Tab);
-        walked.append(f.focusedName());
+            QTest::keyClick(f->native(), Qt::Key_Tab);
+        walked.append(f->focusedName());
     }
     QCOMPARE(walked, expected);
 }
 
 void FocusAndLayoutTest::startFocusIsOnTheOceanTab()
 {
-    ActiveWindow f;
-    QVERIFY(f.activate());
-    QCOMPARE(QApplication::focusWidget(), f.oceanTab());
+    QCOMPARE(QApplication::focusWidget(), f->oceanTab());
 }
 
 void FocusAndLayoutTest::keysAtLaunchChangeNoSetting_data()
@@ -146,43 +158,38 @@ void FocusAndLayoutTest::keysAtLaunchChangeNoSetting_data()
 void FocusAndLayoutTest::keysAtLaunchChangeNoSetting()
 {
     QFETCH(QString, keys);
-    ActiveWindow f;
-    QVERIFY(f.activate());
 
-    QTest::keySequence(f.native(), QKeySequence(keys));
+    QTest::keySequence(f->native(), QKeySequence(keys));
 
-    QCOMPARE(f.spin("spnRows")->value(), 10);
-    QCOMPARE(f.spin("spnRows")->text(), QStringLiteral("10"));
-    QCOMPARE(f.spin("spnColumns")->value(), 10);
-    QCOMPARE(f.spin("spnBoats")->value(), 5);
-    QCOMPARE(f.grid()->rowCount(), 10);
-    QVERIFY(!f.check("chkCheats")->isChecked());
-    QVERIFY(f.check("chkSound")->isChecked());
-    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("0"));
+    QCOMPARE(f->spin("spnRows")->value(), 10);
+    QCOMPARE(f->spin("spnRows")->text(), QStringLiteral("10"));
+    QCOMPARE(f->spin("spnColumns")->value(), 10);
+    QCOMPARE(f->spin("spnBoats")->value(), 5);
+    QCOMPARE(f->grid()->rowCount(), 10);
+    QVERIFY(!f->check("chkCheats")->isChecked());
+    QVERIFY(f->check("chkSound")->isChecked());
+    QCOMPARE(f->label("lblShotsTaken"), QStringLiteral("0"));
 }
 
 // Tab from the start focus reaches the board with no cell selected: the
 // first arrow key shows where the keys start, the next one shoots.
 void FocusAndLayoutTest::firstKeyAfterTabIntoTheBoardAimsWithoutAShot()
 {
-    ActiveWindow f;
-    QVERIFY(f.activate());
-    QTest::keyClick(f.native(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.grid());
-    QCOMPARE(f.grid()->selection(), DrawGrid::NoCell);
+    QTest::keyClick(f->native(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f->grid());
+    QCOMPARE(f->grid()->selection(), DrawGrid::NoCell);
 
-    QTest::keyClick(f.native(), Qt::Key_Down);
-    QCOMPARE(f.grid()->selection(), QPoint(0, 0));
-    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("0"));
-    QVERIFY(f.memoLines().isEmpty());
-    QVERIFY(f.player.played.isEmpty());
-    QVERIFY(f.cell({0, 0}) >= 0 && f.cell({0, 0}) <= 100);
+    QTest::keyClick(f->native(), Qt::Key_Down);
+    QCOMPARE(f->grid()->selection(), QPoint(0, 0));
+    QCOMPARE(f->label("lblShotsTaken"), QStringLiteral("0"));
+    QVERIFY(f->memoLines().isEmpty());
+    QVERIFY(f->player.played.isEmpty());
+    QVERIFY(!f->isShotAt({0, 0}));
 
-    QTest::keyClick(f.native(), Qt::Key_Right);
-    QCOMPARE(f.grid()->selection(), QPoint(1, 0));
-    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("1"));
-    const int shot = f.cell({1, 0});
-    QVERIFY(shot < 0 || shot > 100);
+    QTest::keyClick(f->native(), Qt::Key_Right);
+    QCOMPARE(f->grid()->selection(), QPoint(1, 0));
+    QCOMPARE(f->label("lblShotsTaken"), QStringLiteral("1"));
+    QVERIFY(f->isShotAt({1, 0}));
 }
 
 void FocusAndLayoutTest::memoKeepsItsHeightWhenTheWindowIsResized_data()
@@ -195,19 +202,17 @@ void FocusAndLayoutTest::memoKeepsItsHeightWhenTheWindowIsResized_data()
 void FocusAndLayoutTest::memoKeepsItsHeightWhenTheWindowIsResized()
 {
     QFETCH(int, memo);
-    ActiveWindow f;
-    QVERIFY(f.activate());
-    f.dragMemoTo(memo);
-    QCOMPARE(f.memoHeight(), memo);
+    f->dragMemoTo(memo);
+    QCOMPARE(f->memoHeight(), memo);
 
     for (const QSize size : {QSize(560, 860), QSize(560, 400), QSize(700, 500), QSize(560, 660)}) {
-        QVERIFY(f.resizeTo(size));
+        QVERIFY(f->resizeTo(size));
         const QString where = QStringLiteral("at %1 x %2").arg(size.width()).arg(size.height());
-        QVERIFY2(f.memoHeight() == memo, qPrintable(where + QStringLiteral(": memo %1").arg(f.memoHeight())));
+        QVERIFY2(f->memoHeight() == memo, qPrintable(where + QStringLiteral(": memo %1").arg(f->memoHeight())));
         // The board panel takes the rest, and the grid is laid out for it.
-        QVERIFY2(f.boardHeight() == f.splitter()->height() - f.splitter()->handleWidth() - memo,
+        QVERIFY2(f->boardHeight() == f->splitter()->height() - f->splitter()->handleWidth() - memo,
                  qPrintable(where));
-        QVERIFY2(f.grid()->defaultRowHeight() == f.grid()->height() / 10, qPrintable(where));
+        QVERIFY2(f->grid()->defaultRowHeight() == f->grid()->height() / 10, qPrintable(where));
     }
 }
 
@@ -230,55 +235,49 @@ void FocusAndLayoutTest::memoSnapsShutAtThirtyPixels()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(int, left);
-    ActiveWindow f;
-    QVERIFY(f.activate());
     if (from > 0)
-        f.dragMemoTo(from);
-    QCOMPARE(f.memoHeight(), from);
-    const int total = f.memoHeight() + f.boardHeight();
+        f->dragMemoTo(from);
+    QCOMPARE(f->memoHeight(), from);
+    const int total = f->memoHeight() + f->boardHeight();
 
-    f.dragMemoTo(to);
+    f->dragMemoTo(to);
 
-    QCOMPARE(f.memoHeight(), left);
-    QCOMPARE(f.boardHeight(), total - left);
-    QCOMPARE(f.grid()->defaultRowHeight(), f.grid()->height() / 10);
+    QCOMPARE(f->memoHeight(), left);
+    QCOMPARE(f->boardHeight(), total - left);
+    QCOMPARE(f->grid()->defaultRowHeight(), f->grid()->height() / 10);
 }
 
 void FocusAndLayoutTest::boardPanelNeverGoesBelowThirtyPixels()
 {
-    ActiveWindow f;
-    QVERIFY(f.activate());
-    const int total = f.memoHeight() + f.boardHeight();
+    const int total = f->memoHeight() + f->boardHeight();
 
     // As far up as the handle goes, and beyond the top of the window.
     for (int memo : {total, total + 200}) {
-        f.dragMemoTo(memo);
-        QVERIFY2(f.boardHeight() >= 30, qPrintable(QString::number(f.boardHeight())));
-        QVERIFY(f.child<QWidget>("pnlWaterBottom")->isVisible());
-        QCOMPARE(f.memoHeight() + f.boardHeight(), total);
+        f->dragMemoTo(memo);
+        QVERIFY2(f->boardHeight() >= 30, qPrintable(QString::number(f->boardHeight())));
+        QVERIFY(f->child<QWidget>("pnlWaterBottom")->isVisible());
+        QCOMPARE(f->memoHeight() + f->boardHeight(), total);
     }
 
     // Down again, the board grows back and can be shot.
-    f.dragMemoTo(100);
-    QCOMPARE(f.memoHeight(), 100);
-    QVERIFY(f.grid()->defaultRowHeight() > 0);
-    f.clickCell({2, 2});
-    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("1"));
+    f->dragMemoTo(100);
+    QCOMPARE(f->memoHeight(), 100);
+    QVERIFY(f->grid()->defaultRowHeight() > 0);
+    f->clickCell({2, 2});
+    QCOMPARE(f->label("lblShotsTaken"), QStringLiteral("1"));
 }
 
 // Squeezed by the window rather than dragged, an open memo stays open and
 // readable, and the board stays.
 void FocusAndLayoutTest::theSmallestWindowLeavesBothSidesThirtyPixels()
 {
-    ActiveWindow f;
-    QVERIFY(f.activate());
-    f.dragMemoTo(100);
+    f->dragMemoTo(100);
 
-    f.window.resize(560, 100);
-    QVERIFY(QTest::qWaitFor([&] { return f.window.height() < 300; }));
+    f->window.resize(560, 100);
+    QVERIFY(QTest::qWaitFor([&] { return f->window.height() < 300; }));
 
-    QVERIFY2(f.memoHeight() >= 30, qPrintable(QString::number(f.memoHeight())));
-    QVERIFY2(f.boardHeight() >= 30, qPrintable(QString::number(f.boardHeight())));
+    QVERIFY2(f->memoHeight() >= 30, qPrintable(QString::number(f->memoHeight())));
+    QVERIFY2(f->boardHeight() >= 30, qPrintable(QString::number(f->boardHeight())));
 }
 
 void FocusAndLayoutTest::wheelChangesOnlyAFocusedSetting_data()
@@ -299,9 +298,7 @@ void FocusAndLayoutTest::wheelChangesOnlyAFocusedSetting()
     QFETCH(QString, box);
     QFETCH(bool, focused);
     QFETCH(int, value);
-    ActiveWindow f;
-    QVERIFY(f.activate());
-    QSpinBox *setting = f.spin(box.toLatin1().constData());
+    QSpinBox *setting = f->spin(box.toLatin1().constData());
     if (focused)
         setting->setFocus(Qt::TabFocusReason);
     QWidget *focusBefore = QApplication::focusWidget();
@@ -310,23 +307,18 @@ void FocusAndLayoutTest::wheelChangesOnlyAFocusedSetting()
 
     QCOMPARE(setting->value(), value);
     QCOMPARE(QApplication::focusWidget(), focusBefore);
-    const int rows = f.spin("spnRows")->value();
-    const int columns = f.spin("spnColumns")->value();
-    QCOMPARE(QSize(f.grid()->columnCount(), f.grid()->rowCount()), QSize(columns, rows));
+    const int rows = f->spin("spnRows")->value();
+    const int columns = f->spin("spnColumns")->value();
+    QCOMPARE(QSize(f->grid()->columnCount(), f->grid()->rowCount()), QSize(columns, rows));
 
     // The keys still step a focused box.
     setting->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f.native(), Qt::Key_Up);
+    QTest::keyClick(f->native(), Qt::Key_Up);
     QCOMPARE(setting->value(), value + 1);
-    QTest::keyClick(f.native(), Qt::Key_Down);
+    QTest::keyClick(f->native(), Qt::Key_Down);
     QCOMPARE(setting->value(), value);
 }
 
-int main(int argc, char *argv[])
-{
-    SkerrowApplication application(argc, argv);
-    FocusAndLayoutTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+SKERROW_WINDOW_TEST_MAIN(FocusAndLayoutTest)
 
 #include "tst_focusandlayout.moc"

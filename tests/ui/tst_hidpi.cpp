@@ -3,7 +3,6 @@
 // on whole device pixels, and the pointer finds the cell it is over.
 // Everything is read from the window as it is on the screen, in device
 // pixels.
-#include "ui/SkerrowApplication.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -20,9 +19,14 @@
 namespace {
 
 constexpr QRgb Black = qRgb(0, 0, 0);
+// The grid's own colour, beyond the cells.
 constexpr QRgb SkyBlue = qRgb(166, 202, 240);
-const QSet<QRgb> BoardColours = {Black, qRgb(0, 255, 255), qRgb(255, 255, 0), qRgb(255, 0, 0),
-                                 qRgb(0, 0, 255), SkyBlue};
+const QSet<QRgb> BoardColours = {Black,
+                                 BoardColors::toQColor(BoardColors::WaterColor).rgb(),
+                                 BoardColors::toQColor(BoardColors::CheatBoatColor).rgb(),
+                                 BoardColors::toQColor(BoardColors::HitColor).rgb(),
+                                 BoardColors::toQColor(BoardColors::MissColor).rgb(),
+                                 SkyBlue};
 
 /// Pixels of one colour next to each other along a line of the image.
 struct Run
@@ -365,11 +369,6 @@ void HiDpiTest::pointerFindsThePaintedCell()
     QVERIFY(f.shown() == before);
 }
 
-int main(int argc, char *argv[])
-{
-    SkerrowApplication application(argc, argv);
-    HiDpiTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+SKERROW_WINDOW_TEST_MAIN(HiDpiTest)
 
 #include "tst_hidpi.moc"

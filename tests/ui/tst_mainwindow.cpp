@@ -1,5 +1,4 @@
 // The main window's lifecycle, layout and settings, driven as a player would.
-#include "ui/SkerrowApplication.h"
 #include "WindowFixture.h"
 
 #include <QMessageBox>
@@ -11,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+using Orlet::Skerrow::CellKind;
 using Orlet::Skerrow::CellState;
 using Orlet::Skerrow::DisplayBoardSize;
 
@@ -18,15 +18,15 @@ namespace {
 
 const QColor SkyBlue(166, 202, 240);
 
-// Non-zero cells of the whole board as drawn, and whether all lie inside
-// rows x columns.
+// Cells of the whole board as drawn that are not open water, and whether
+// all lie inside rows x columns.
 int countShips(const Orlet::Skerrow::GameState &game, int rows, int columns, bool *allInside)
 {
     int count = 0;
     *allInside = true;
     for (int row = 0; row < DisplayBoardSize; ++row) {
         for (int column = 0; column < DisplayBoardSize; ++column) {
-            if (game.DisplayBoard()[row][column] != 0) {
+            if (Orlet::Skerrow::KindOf(game.DisplayBoard()[row][column]) != CellKind::Water) {
                 ++count;
                 *allInside = *allInside && row < rows && column < columns;
             }
@@ -92,7 +92,7 @@ void MainWindowTest::startState()
 
     // Cheats off and the boats hidden; sound on with the normal pair.
     QVERIFY(!f.check("chkCheats")->isChecked());
-    QCOMPARE(f.window.boatColor(), WaterColor);
+    QCOMPARE(f.window.boatColor(), BoardColors::WaterColor);
     QVERIFY(f.check("chkSound")->isChecked());
     QVERIFY(!f.check("chkAltSounds")->isChecked());
     f.clickCell(f.findBoat());
@@ -113,7 +113,7 @@ void MainWindowTest::theClockAtCreationDealsTheFirstFleet()
     using Clock = TfrmMain::SeedClock;
     auto firstFleet = [](Clock clock) {
         RecordingClipPlayer player;
-        const TfrmMain window(player, nullptr, clock);
+        const TfrmMain window(player, clock);
         const auto &board = window.gameState().DisplayBoard();
         std::vector<CellState> cells;
         for (int row = 0; row < 10; ++row)
@@ -156,7 +156,7 @@ void MainWindowTest::newGameDiscardsTheGameInPlay()
     QCOMPARE(f.memoLines(), memo);
     QVERIFY(f.check("chkCheats")->isChecked());
     QCOMPARE(f.game().ShotsTaken(), 0);
-    QCOMPARE(f.findCell([](CellState v) { return v < 0 || v > 100; }), DrawGrid::NoCell);
+    QCOMPARE(f.cellsWhere(Orlet::Skerrow::IsShotAt), QList<QPoint>());
     bool inside = false;
     QCOMPARE(countShips(f.game(), 10, 10, &inside), 20);
 }
@@ -438,11 +438,6 @@ void MainWindowTest::exceptionInAHandlerIsReportedAndTheLoopGoesOn()
     QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("1"));
 }
 
-int main(int argc, char *argv[])
-{
-    SkerrowApplication application(argc, argv);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+SKERROW_WINDOW_TEST_MAIN(MainWindowTest)
 
 #include "tst_mainwindow.moc"

@@ -2,7 +2,6 @@
 // checked after every one. SKERROW_MONKEY_SEED replays a run; without it
 // every run plays a new stream.
 #include "Monkey.h"
-#include "ui/SkerrowApplication.h"
 #include "WindowFixture.h"
 
 #include <QElapsedTimer>
@@ -49,11 +48,6 @@ void MonkeyTest::randomActionsKeepTheGameWhole()
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
-int main(int argc, char *argv[])
-{
-    SkerrowApplication application(argc, argv);
-    MonkeyTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+SKERROW_WINDOW_TEST_MAIN(MonkeyTest)
 
 #include "tst_monkey.moc"

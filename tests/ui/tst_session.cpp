@@ -3,15 +3,8 @@
 // the event loop. In the sanitizer build LeakSanitizer looks at the exit for
 // memory that the session allocated and lost, and fails the test if it finds
 // any.
-#include "widgets/DrawGrid.h"
-#include "RecordingClipPlayer.h"
-#include "ui/SkerrowApplication.h"
-#include "ui/SkerrowMain.h"
+#include "WindowFixture.h"
 
-#include <QAction>
-#include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -31,9 +24,8 @@ void shoot(DrawGrid *grid, int column, int row)
 
 // Shoots every cell of the board row by row, then the first row again once
 // the game is over, which must change nothing.
-void playToTheEnd(TfrmMain &window)
+void playToTheEnd(DrawGrid *grid)
 {
-    auto *grid = window.findChild<DrawGrid *>(QStringLiteral("gridPier"));
     for (int row = 0; row < grid->rowCount(); ++row) {
         for (int column = 0; column < grid->columnCount(); ++column)
             shoot(grid, column, row);
@@ -49,7 +41,7 @@ int shotsUpToTheLastHit(const Orlet::Skerrow::GameState &game, const GameSetting
     int shots = 0;
     for (int row = 0; row < settings.rows; ++row) {
         for (int column = 0; column < settings.columns; ++column) {
-            if (game.DisplayBoard()[row][column] > Orlet::Skerrow::HitMark)
+            if (Orlet::Skerrow::KindOf(game.DisplayBoard()[row][column]) == Orlet::Skerrow::CellKind::Hit)
                 shots = row * settings.columns + column + 1;
         }
     }
@@ -74,26 +66,21 @@ void SessionTest::aWholeSessionLeavesNothingBehind()
     int shotsUpToTheEnd = 0;
     QStringList memoTop;
     {
-        RecordingClipPlayer player;
-        TfrmMain window(player);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTimer::singleShot(0, &window, [&] {
+        WindowFixture f;
+        QVERIFY(f.exposed);
+        QTimer::singleShot(0, &f.window, [&] {
             for (const GameSettings &game : games) {
-                window.findChild<QSpinBox *>(QStringLiteral("spnRows"))->setValue(game.rows);
-                window.findChild<QSpinBox *>(QStringLiteral("spnColumns"))->setValue(game.columns);
-                window.findChild<QSpinBox *>(QStringLiteral("spnBoats"))->setValue(game.boats);
-                window.findChild<QAction *>(QStringLiteral("btnNewGame"))->trigger();
-                playToTheEnd(window);
-                gamesOver += window.gameState().GameOver();
-                shotsAsCounted += window.gameState().ShotsTaken();
-                shotsUpToTheEnd += shotsUpToTheLastHit(window.gameState(), game);
+                f.spin("spnRows")->setValue(game.rows);
+                f.spin("spnColumns")->setValue(game.columns);
+                f.spin("spnBoats")->setValue(game.boats);
+                f.newGame();
+                playToTheEnd(f.grid());
+                gamesOver += f.game().GameOver();
+                shotsAsCounted += f.game().ShotsTaken();
+                shotsUpToTheEnd += shotsUpToTheLastHit(f.game(), game);
             }
-            memoTop = window.findChild<QPlainTextEdit *>(QStringLiteral("mmoStatus"))
-                          ->toPlainText()
-                          .split(QLatin1Char('\n'))
-                          .mid(0, 2);
-            window.close();
+            memoTop = f.memoLines().mid(0, 2);
+            f.window.close();
         });
         QCOMPARE(QApplication::exec(), 0);
     }
@@ -103,11 +90,6 @@ void SessionTest::aWholeSessionLeavesNothingBehind()
     QCOMPARE(memoTop, QStringList({"Game over!", "You sunk my boat!"}));
 }
 
-int main(int argc, char *argv[])
-{
-    SkerrowApplication application(argc, argv);
-    SessionTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+SKERROW_WINDOW_TEST_MAIN(SessionTest)
 
 #include "tst_session.moc"

@@ -1,8 +1,8 @@
 // What a shot shows in the window: the clip asked for, the memo's new lines
 // and the counter labels.
-#include "ui/SkerrowApplication.h"
 #include "WindowFixture.h"
 
+using Orlet::Skerrow::CellKind;
 using Orlet::Skerrow::CellState;
 
 namespace {
@@ -10,17 +10,6 @@ namespace {
 enum class Shot { Miss, Hit, Sink, LastSink, Repeated, Outside };
 
 enum class Sound { Normal, Alternate, Off };
-
-/// The cells of one boat, row by row.
-QList<QPoint> cellsOfBoat(const WindowFixture &f, CellState id)
-{
-    QList<QPoint> cells;
-    for (int row = 0; row < f.grid()->rowCount(); ++row)
-        for (int column = 0; column < f.grid()->columnCount(); ++column)
-            if (f.cell({column, row}) == id)
-                cells.append({column, row});
-    return cells;
-}
 
 /// Shoots what it takes before a shot of this kind, and gives the cell of that shot.
 QPoint prepare(WindowFixture &f, Shot shot)
@@ -35,14 +24,15 @@ QPoint prepare(WindowFixture &f, Shot shot)
         f.newGame();
         [[fallthrough]];
     case Shot::Sink: {
-        const QList<QPoint> boat = cellsOfBoat(f, 1);
+        // Boat 1's unhit cells, row by row.
+        const QList<QPoint> boat = f.cellsWhere([](CellState v) { return v == 1; });
         for (QPoint cell : boat.mid(0, 3))
             f.clickCell(cell);
         return boat.last();
     }
     case Shot::Repeated:
         f.clickCell(f.findWater());
-        return f.findCell([](CellState v) { return v < 0; });
+        return f.findKind(CellKind::Miss);
     case Shot::Outside:
         f.spin("spnRows")->setValue(11);
         return {4, 10};
@@ -82,6 +72,7 @@ void ShotFeedbackTest::everyOutcome_data()
         int boatsFall;
     };
     const Outcome outcomes[] = {
+        // name, shot, clips {normal, alternate, off}, new memo lines, shots rise, boats fall
         {"miss", Shot::Miss, {"MISS1", "MISS2", ""}, {"Missed."}, 1, 0},
         {"hit", Shot::Hit, {"HIT1", "HIT2", ""}, {"Hit!"}, 1, 0},
         {"sinking, not the last", Shot::Sink, {"HIT1", "HIT2", ""}, {"You sunk my boat!"}, 1, 1},
@@ -178,11 +169,6 @@ void ShotFeedbackTest::undoInTheMemoTakesNoMessageBack()
     QCOMPARE(f.memoLines(), QStringList({"Hit!", "Missed."}));
 }
 
-int main(int argc, char *argv[])
-{
-    SkerrowApplication application(argc, argv);
-    ShotFeedbackTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+SKERROW_WINDOW_TEST_MAIN(ShotFeedbackTest)
 
 #include "tst_shotfeedback.moc"

@@ -3,7 +3,6 @@
 // available area, at its own size when that fits, otherwise as large as
 // fits, with nothing off the screen. SKERROW_SCREEN_TOO_SMALL says which
 // case the run's screen makes.
-#include "ui/SkerrowApplication.h"
 #include "WindowFixture.h"
 
 #include <QScreen>
@@ -51,11 +50,6 @@ void WindowPlacementTest::windowFitsTheScreen()
     QVERIFY(size.width() <= WindowSize.width() && size.height() <= WindowSize.height());
 }
 
-int main(int argc, char *argv[])
-{
-    SkerrowApplication application(argc, argv);
-    WindowPlacementTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+SKERROW_WINDOW_TEST_MAIN(WindowPlacementTest)
 
 #include "tst_windowplacement.moc"

@@ -1,0 +1,71 @@
+// Where the window opens, as computed: centred in the screen's available
+// area, frame included, as large as fits, its top left on the screen when
+// even its minimum size does not fit. No window: the computation alone.
+#include "ui/WindowPlacement.h"
+
+#include <QTest>
+
+class PlaceWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placesTheClientArea_data();
+    void placesTheClientArea();
+};
+
+void PlaceWindowTest::placesTheClientArea_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QRect>("client");
+    const QSize design(560, 660);
+    const QMargins noFrame;
+    const QMargins titled(4, 30, 4, 4);
+    const QSize noMinimum;
+
+    QTest::newRow("fits, centred") << QRect(0, 0, 1920, 1080) << noFrame << design << noMinimum
+                                   << QRect(680, 210, 560, 660);
+    // The frame is centred with the window: the client lies off centre by
+    // the difference of its top and bottom margins.
+    QTest::newRow("fits, frame centred with it") << QRect(0, 0, 1920, 1080) << titled << design << noMinimum
+                                                 << QRect(680, 223, 560, 660);
+    QTest::newRow("too narrow") << QRect(0, 0, 500, 1080) << noFrame << design << noMinimum
+                                << QRect(0, 210, 500, 660);
+    QTest::newRow("too low") << QRect(0, 0, 1024, 600) << noFrame << design << noMinimum
+                             << QRect(232, 0, 560, 600);
+    QTest::newRow("too small both ways, frame on the screen") << QRect(0, 0, 480, 360) << QMargins(2, 2, 2, 2)
+                                                              << design << noMinimum << QRect(2, 2, 476, 356);
+    // A spare odd pixel goes right and below.
+    QTest::newRow("odd sizes") << QRect(0, 0, 1000, 702) << noFrame << QSize(561, 661) << noMinimum
+                               << QRect(219, 20, 561, 661);
+    QTest::newRow("area beside a panel") << QRect(64, 32, 1856, 1048) << noFrame << design << noMinimum
+                                         << QRect(712, 226, 560, 660);
+    QTest::newRow("too small beside a panel") << QRect(64, 32, 400, 300) << titled << design << noMinimum
+                                              << QRect(68, 62, 392, 266);
+    QTest::newRow("minimum that fits") << QRect(0, 0, 1920, 1080) << noFrame << design << QSize(300, 200)
+                                       << QRect(680, 210, 560, 660);
+    QTest::newRow("minimum too large: its top left shows")
+        << QRect(0, 0, 480, 360) << titled << design << QSize(500, 400) << QRect(4, 30, 500, 400);
+    QTest::newRow("minimum too large beside a panel: its top left shows")
+        << QRect(100, 50, 480, 360) << noFrame << design << QSize(500, 400) << QRect(100, 50, 500, 400);
+    QTest::newRow("minimum too wide only: centred down, top left across")
+        << QRect(0, 0, 480, 1080) << noFrame << design << QSize(500, 200) << QRect(0, 210, 500, 660);
+}
+
+void PlaceWindowTest::placesTheClientArea()
+{
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, wanted);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, client);
+
+    QCOMPARE(placeWindow(available, frame, wanted, minimum), client);
+}
+
+QTEST_APPLESS_MAIN(PlaceWindowTest)
+
+#include "tst_placewindow.moc"

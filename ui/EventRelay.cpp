@@ -1,0 +1,15 @@
+#include "ui/EventRelay.h"
+
+EventRelay::EventRelay(QObject *watched, QEvent::Type type, QObject *parent)
+    : QObject(parent)
+    , type(type)
+{
+    watched->installEventFilter(this);
+}
+
+bool EventRelay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == type)
+        emit received(event);
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+/// Where a window of the `wanted` client size opens in a screen's
+/// `available` area, given the window frame's margins: centred, frame
+/// included, at the wanted size when that fits, else as large as fits, so
+/// that no part of the window lies off the screen. A `minimum` size that
+/// still does not fit keeps the window's top left on the screen. Returns
+/// the client geometry, frame excluded.
+QRect placeWindow(QRect available, QMargins frame, QSize wanted, QSize minimum);
