@@ -16,11 +16,15 @@ runs=${1:-3}
 moves=${2:-600}
 build=${SKERROW_BENCH_BUILD:-build-test}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKERROW_WERROR=ON >/dev/null
-cmake --build "$build" --target skerrow skerrow_audio minimal_grid hover_watch >/dev/null
-
-source bench/private-desktop.sh
-start_private_desktop 1280x1024
+if [ -z "${PRIVATE_DESKTOP:-}" ]; then
+    # Built with the user's own HOME, where the compiler cache lives; the
+    # script then starts again on a private X server and sound server, whose
+    # sink plays nowhere, and keeps its numbers in $PRIVATE_DESKTOP.
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKERROW_WERROR=ON >/dev/null
+    cmake --build "$build" --target skerrow skerrow_audio minimal_grid hover_watch >/dev/null
+    exec tests/support/private-desktop --x 1280x1024 --pulse -- "$PWD/bench/hover.sh" "$@"
+fi
+work=$PRIVATE_DESKTOP
 
 declare -A program=([skerrow]="$build/ui/skerrow" [minimal]="$build/bench/minimal_grid")
 

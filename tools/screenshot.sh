@@ -6,4 +6,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKERROW_WERROR=ON >/dev/null
 cmake --build build-test --target tst_endtoend
-SKERROW_SCREENSHOT="$PWD/docs/screenshot.png" build-test/tests/e2e/tst_endtoend
+SKERROW_SCREENSHOT="$PWD/docs/screenshot.png" ctest --test-dir build-test -R '^tst_endtoend$' --output-on-failure

@@ -1,20 +1,18 @@
 #!/usr/bin/python3
 """The built game as a screen reader finds it on the accessibility bus.
 
-Starts its own X server, session bus and accessibility bus, launches the
-game there and checks through AT-SPI: the board is a table of named cells,
-no cell is selected before the first shot, Tab walks the window's order, and
-a shot by keyboard moves the focus to the shot cell, whose name tells the
-result. Every wait is bounded; only the processes started here are stopped.
+Launches the game on a private X server, session bus and accessibility bus
+and checks through AT-SPI: the board is a table of named cells, no cell is
+selected before the first shot, Tab walks the window's order, and a shot by
+keyboard moves the focus to the shot cell, whose name tells the result.
+Every wait is bounded; only the processes started here are stopped.
 
-Usage: tst_accessibility_bus.py PROGRAM
+Usage: tests/support/private-desktop --x --a11y -- tst_accessibility_bus.py PROGRAM
 """
 
 import os
-import select
 import subprocess
 import sys
-import tempfile
 import time
 
 START_SECONDS = 60
@@ -32,12 +30,6 @@ def check(condition, what):
     if not condition:
         raise Failure(what)
     print("ok:", what, flush=True)
-
-
-def read_line(stream, seconds):
-    """A line from a child's pipe, or None when none came in time."""
-    ready, _, _ = select.select([stream], [], [], seconds)
-    return stream.readline().strip() if ready else None
 
 
 class Processes:
@@ -60,28 +52,6 @@ class Processes:
                 except subprocess.TimeoutExpired:
                     child.kill()
                     child.wait()
-
-
-def start_x_server(processes):
-    reading, writing = os.pipe()
-    processes.start(["Xvfb", "-displayfd", str(writing), "-screen", "0", "1024x768x24",
-                     "-nolisten", "tcp"], pass_fds=[writing],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(writing)
-    with os.fdopen(reading) as numbers:
-        number = read_line(numbers, START_SECONDS)
-    if not number:
-        raise Failure("Xvfb did not start")
-    return ":" + number
-
-
-def start_session_bus(processes):
-    bus = processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                          stdout=subprocess.PIPE, text=True)
-    address = read_line(bus.stdout, START_SECONDS)
-    if not address:
-        raise Failure("the session bus did not start")
-    return address
 
 
 def wait_for(predicate, seconds=CHANGE_SECONDS):
@@ -230,17 +200,10 @@ def launch(processes, program, arguments, environment):
 
 def run(program):
     processes = Processes()
-    runtime = tempfile.TemporaryDirectory()
     try:
-        environment = dict(os.environ)
-        environment["XDG_RUNTIME_DIR"] = runtime.name
-        environment["DISPLAY"] = start_x_server(processes)
-        environment["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(processes)
-        os.environ.update(environment)
-        processes.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=environment)
-
-        game_environment = dict(environment, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                                PULSE_SERVER="unix:/nonexistent/pulse")
+        # With no screen reader running, Qt shows the window on the
+        # accessibility bus only when asked to.
+        game_environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         game_process, window = launch(processes, program, [], game_environment)
         # With no window manager, nobody else gives the window the keyboard.
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=CHANGE_SECONDS)
@@ -262,8 +225,10 @@ def run(program):
         return 1
     finally:
         processes.stop_all()
-        runtime.cleanup()
 
 
 if __name__ == "__main__":
+    # xdotool types into whatever display this is: never the user's own.
+    if "PRIVATE_DESKTOP" not in os.environ or len(sys.argv) != 2:
+        sys.exit(__doc__.splitlines()[-1])
     sys.exit(run(sys.argv[1]))

@@ -1,10 +1,11 @@
 // The built game on a real X server, driven by xdotool as a player would and
 // checked from screenshots. The steps run in order on one running game.
+// It runs on the display it is given, which must be a private one
+// (tests/support/private-desktop --x), never the user's own.
 // SKERROW_GAME_SCALE_FACTOR, when set, is the game's QT_SCALE_FACTOR, as a
 // desktop scaled to 150 % would set it.
 #include "CloseRequest.h"
 #include "ScreenBoard.h"
-#include "XvfbServer.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -126,7 +127,6 @@ private:
 void EndToEndTest::initTestCase()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     if (m_scale != 1)
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(m_scale));
@@ -392,16 +392,15 @@ void EndToEndTest::saveScreenshotWhenAsked(QPoint framedCell)
 
 int main(int argc, char *argv[])
 {
-    XvfbServer server;
-    if (server.display().isEmpty()) {
-        std::fprintf(stderr, "Xvfb did not start\n");
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty() || qEnvironmentVariableIsEmpty("PRIVATE_DESKTOP")) {
+        std::fprintf(stderr, "Run on a private X server: tests/support/private-desktop --x -- %s\n", argv[0]);
         return 1;
     }
-    qputenv("DISPLAY", server.display());
     qputenv("QT_QPA_PLATFORM", "xcb");
     const QByteArray gameScale = qgetenv("SKERROW_GAME_SCALE_FACTOR");
     QGuiApplication application(argc, argv);
-    EndToEndTest test(server.display(), gameScale.isEmpty() ? 1.0 : gameScale.toDouble());
+    EndToEndTest test(display, gameScale.isEmpty() ? 1.0 : gameScale.toDouble());
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -8,65 +8,37 @@
 #                                stopped at some moment and once frozen first,
 #                                so that it dies while a clip's stream opens:
 #                                nothing hangs or crashes, not even at exit
-# DRIVER is the clipsound program. Everything lives in a temporary folder, and
-# only the processes started here are stopped, by their ids.
+# DRIVER is the clipsound program. record runs under
+# tests/support/private-desktop --pulse and silent under private-desktop
+# alone; lost starts a private desktop for each way of losing the server,
+# lost-stopped and lost-frozen, which run under private-desktop --pulse.
 set -euo pipefail
 
 mode=$1
 driver=$2
-work=$(mktemp -d)
-server_pid=
-silence_pid=
-
-cleanup() {
-    local pid
-    for pid in $silence_pid $server_pid; do
-        kill "$pid" 2>/dev/null || true
-        kill -CONT "$pid" 2>/dev/null || true # a frozen server ends only then
-        wait "$pid" 2>/dev/null || true
+if [ "$mode" = lost ]; then
+    for way in stopped frozen; do
+        "$(dirname "$0")/../support/private-desktop" --pulse -- "$0" "lost-$way" "$driver"
     done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Keep every client and the server away from the user's own sound setup.
-mkdir -m 700 "$work/run"
-export HOME=$work XDG_RUNTIME_DIR=$work/run PULSE_RUNTIME_PATH=$work/run/pulse
-unset PULSE_SINK PULSE_SOURCE
-
-start_server() {
-    local socket=$work/run/native
-    # -n skips the system's default script, so the server has just a sink that
-    # plays nowhere and a socket. As root it runs after a warning.
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-        --realtime=no --high-priority=no --log-target="file:$work/pulseaudio.log" \
-        -L "module-null-sink sink_name=skerrow rate=44100 channels=2" \
-        -L "module-native-protocol-unix socket=$socket auth-anonymous=1" &
-    server_pid=$!
-    export PULSE_SERVER=unix:$socket
-    for _ in $(seq 100); do
-        pactl info >/dev/null 2>&1 && return 0
-        kill -0 "$server_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    echo "FAILED: the sound server did not start" >&2
-    cat "$work/pulseaudio.log" >&2 || true
-    return 1
-}
+    exit 0
+fi
+if [ -z "${PRIVATE_DESKTOP:-}" ]; then
+    echo "usage: run $mode on a private desktop (tests/support/private-desktop)" >&2
+    exit 2
+fi
+work=$PRIVATE_DESKTOP
 
 case $mode in
 record)
-    start_server
     # A quiet stream from the start keeps the sink rendering in short steps,
     # so its monitor hands the recording over steadily.
     pacat --playback --raw --format=s16le --rate=44100 --channels=1 --latency-msec=20 \
         --device=skerrow </dev/zero &
     silence_pid=$!
+    trap 'kill "$silence_pid" 2>/dev/null; wait "$silence_pid" || true' EXIT
     timeout 120 "$driver" record skerrow.monitor
     ;;
 silent)
-    mkdir -m 700 "$work/empty"
-    export PULSE_SERVER=unix:$work/empty/native XDG_RUNTIME_DIR=$work/empty
     timeout 60 "$driver" keep-playing 1 2>"$work/warnings"
     echo "Warnings:"
     cat "$work/warnings"
@@ -76,43 +48,43 @@ silent)
         exit 1
     fi
     ;;
-lost)
+lost-stopped | lost-frozen)
     # Every clip asked for while the server is frozen waits for its stream to
     # open, and the server then dies under it: the moment where a sound
     # library may wait forever is hit every time, not by chance.
-    for way in stopped frozen; do
-        start_server
-        timeout 30 "$driver" keep-playing 2 >"$work/output" &
-        driver_pid=$!
-        for _ in $(seq 100); do
-            grep -q '^playing' "$work/output" && break
-            sleep 0.05
-        done
-        sleep 0.3
-        if [ "$way" = stopped ]; then
-            echo "Stopping the sound server"
-            kill "$server_pid"
-        else
-            echo "Freezing the sound server, then killing it"
-            kill -STOP "$server_pid"
-            sleep 0.5
-            kill -KILL "$server_pid"
-        fi
-        wait "$server_pid" 2>/dev/null || true
-        server_pid=
-        status=0
-        wait "$driver_pid" || status=$?
-        cat "$work/output"
-        if [ "$status" -eq 124 ]; then
-            echo "FAILED: the driver hung and was stopped after 30 s"
-        elif [ "$status" -ne 0 ]; then
-            echo "FAILED: the driver ended with status $status"
-        fi
-        [ "$status" -eq 0 ] || exit "$status"
+    server_pid=$PRIVATE_DESKTOP_PULSE_PID
+    timeout 30 "$driver" keep-playing 2 >"$work/output" &
+    driver_pid=$!
+    for _ in $(seq 100); do
+        grep -q '^playing' "$work/output" && break
+        sleep 0.05
     done
+    sleep 0.3
+    if [ "$mode" = lost-stopped ]; then
+        echo "Stopping the sound server"
+        kill "$server_pid"
+    else
+        echo "Freezing the sound server, then killing it"
+        kill -STOP "$server_pid"
+        sleep 0.5
+        kill -KILL "$server_pid"
+    fi
+    for _ in $(seq 100); do
+        kill -0 "$server_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    status=0
+    wait "$driver_pid" || status=$?
+    cat "$work/output"
+    if [ "$status" -eq 124 ]; then
+        echo "FAILED: the driver hung and was stopped after 30 s"
+    elif [ "$status" -ne 0 ]; then
+        echo "FAILED: the driver ended with status $status"
+    fi
+    exit "$status"
     ;;
 *)
-    echo "usage: $0 record|silent|lost DRIVER" >&2
+    echo "usage: $0 record|silent|lost|lost-stopped|lost-frozen DRIVER" >&2
     exit 2
     ;;
 esac
