@@ -1,8 +1,9 @@
 // The grid widget alone, with no window and no game: which cell a point
-// falls in, what the owner is asked and when, and where the selection goes
-// when the grid shrinks.
+// falls in, what the owner is asked and when, what assistive technology is
+// shown, and where the selection goes when the grid shrinks.
 #include "widgets/DrawGrid.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -24,6 +25,7 @@ private slots:
     void init();
     void mouseCoord_data();
     void mouseCoord();
+    void accessibleCellsKeepTheirPlaceWhenColumnsChange();
     void pressAsksTheOwnerThenSelects();
     void pressBeyondTheCellsAsksNothing();
     void shrinkingMovesTheSelectionWithoutAsking_data();
@@ -66,6 +68,30 @@ void TestDrawGrid::mouseCoord()
     QCOMPARE(grid->mouseCoord(point), cell);
     if (cell != DrawGrid::NoCell)
         QVERIFY(grid->cellRect(cell.x(), cell.y()).contains(point));
+}
+
+// A cell made for assistive technology stays the cell it was made for:
+// when the columns change, another place gets a cell of its own, and the
+// first comes back as it was.
+void TestDrawGrid::accessibleCellsKeepTheirPlaceWhenColumnsChange()
+{
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid.get())->tableInterface();
+    QVERIFY(table);
+    QAccessibleInterface *rowZeroColumnOne = table->cellAt(0, 1);
+    const QAccessible::Id kept = QAccessible::uniqueId(rowZeroColumnOne);
+
+    grid->setColumnCount(1);
+    QAccessibleInterface *rowOneColumnZero = table->cellAt(1, 0);
+    QVERIFY(rowOneColumnZero);
+    QCOMPARE(rowOneColumnZero->tableCellInterface()->rowIndex(), 1);
+    QCOMPARE(rowOneColumnZero->tableCellInterface()->columnIndex(), 0);
+    QVERIFY(QAccessible::uniqueId(rowOneColumnZero) != kept);
+    QCOMPARE(QAccessible::accessibleInterface(kept), rowZeroColumnOne);
+    QVERIFY(rowZeroColumnOne->state().invalid);
+
+    grid->setColumnCount(10);
+    QCOMPARE(QAccessible::uniqueId(table->cellAt(0, 1)), kept);
+    QCOMPARE(rowZeroColumnOne->text(QAccessible::Name), QStringLiteral("Row 0, column 1"));
 }
 
 // The owner hears of the choice while the old cell is still selected, so it
