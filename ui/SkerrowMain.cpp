@@ -5,6 +5,7 @@
 #include "resources/SkerrowIcon.h"
 #include "sound/ClipPlayer.h"
 #include "ui/SkerrowApplication.h"
+#include "widgets/WheelNeedsFocus.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -71,8 +72,11 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, QWidget *parent, SeedClock seedClock)
     // The memo snaps shut by itself; the board stays, however far the
     // splitter is dragged.
     ui->splitHorizontal->setCollapsible(ui->splitHorizontal->indexOf(ui->pnlPier), false);
+    // A wheel turned over a settings box while scrolling past it must not
+    // change the board: only the box that has the focus takes the wheel.
+    auto *wheelNeedsFocus = new WheelNeedsFocus(this);
     for (QSpinBox *setting : {ui->spnRows, ui->spnColumns, ui->spnBoats})
-        setting->installEventFilter(this);
+        setting->installEventFilter(wheelNeedsFocus);
     ui->gridPier->setCellDescriber(
         [this](int column, int row) { return describeCell(column, row); });
     ui->shtPier->installEventFilter(this);
@@ -403,25 +407,8 @@ void TfrmMain::FormKeyDown(const QKeyEvent &event)
         ui->chkCheats->setChecked(!ui->chkCheats->isChecked());
 }
 
-// A wheel turned over a settings box while scrolling past it must not
-// change the board: only the box that has the focus takes the wheel.
-bool TfrmMain::isUnfocusedSettingWheel(QObject *watched, const QEvent *event) const
-{
-    if (event->type() != QEvent::Wheel)
-        return false;
-    for (const QSpinBox *setting : {ui->spnRows, ui->spnColumns, ui->spnBoats}) {
-        if (watched == setting)
-            return !setting->hasFocus();
-    }
-    return false;
-}
-
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isUnfocusedSettingWheel(watched, event)) {
-        event->ignore();
-        return true;
-    }
     if (watched == windowHandle() && event->type() == QEvent::KeyPress)
         FormKeyDown(static_cast<const QKeyEvent &>(*event));
     else if (watched == ui->shtPier && event->type() == QEvent::Resize)

@@ -63,7 +63,6 @@ private:
     void OnCellCountChange();
     void chkAltSoundsClick();
     void collapseStatusMemo();
-    bool isUnfocusedSettingWheel(QObject *watched, const QEvent *event) const;
     void showCounters(const std::string &shotsTaken, const std::string &boatsRemaining);
 
     // The board
