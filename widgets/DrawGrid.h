@@ -62,6 +62,10 @@ public:
     /// The cell painted on the device pixel under a widget point, or NoCell
     /// beyond the cells.
     QPoint mouseCoord(QPointF point) const;
+    /// The cell of the board nearest a widget point: the one under it, or
+    /// beyond the cells the first or last column and row, as a drag beyond
+    /// the cells aims at. NoCell for a grid of no cells.
+    QPoint nearestCell(QPointF point) const;
 
     /// Has just this cell repainted soon; a cell beyond the counts paints nothing.
     void updateCell(QPoint cell);
@@ -94,6 +98,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    QPoint spansUnder(QPointF point) const;
     QPointF pointerPosition(const QMouseEvent &event) const;
     void chooseCell(QPoint cell);
     void moveSelection(QPoint cell);
@@ -107,7 +112,7 @@ private:
     int m_rowHeight = 24;
     QPoint m_selection = NoCell;
     bool m_dragging = false;
-    QPoint m_dragPointer;
+    QPointF m_dragPointer;
     QTimer m_dragStepTimer;
     CellDescriber m_cellDescriber;
 };

@@ -25,6 +25,9 @@ private slots:
     void init();
     void mouseCoord_data();
     void mouseCoord();
+    void nearestCell_data();
+    void nearestCell();
+    void holdingBeyondTheCellsStepsTowardThePaintedCell();
     void accessibleCellsKeepTheirPlaceWhenColumnsChange();
     void pressAsksTheOwnerThenSelects();
     void pressBeyondTheCellsAsksNothing();
@@ -68,6 +71,59 @@ void TestDrawGrid::mouseCoord()
     QCOMPARE(grid->mouseCoord(point), cell);
     if (cell != DrawGrid::NoCell)
         QVERIFY(grid->cellRect(cell.x(), cell.y()).contains(point));
+}
+
+void TestDrawGrid::nearestCell_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<QPoint>("cell");
+    QTest::newRow("on a cell") << QPointF(7 * 30 + 12, 3 * 20 + 5) << QPoint(7, 3);
+    QTest::newRow("last pixel of the last cell") << QPointF(299.5, 199.5) << QPoint(9, 9);
+    QTest::newRow("strip beyond the last column") << QPointF(300, 45) << QPoint(9, 2);
+    QTest::newRow("strip beyond the last row") << QPointF(45, 200) << QPoint(1, 9);
+    QTest::newRow("left of the grid") << QPointF(-0.5, 65) << QPoint(0, 3);
+    QTest::newRow("above the grid") << QPointF(95, -30) << QPoint(3, 0);
+    QTest::newRow("far beyond both") << QPointF(900, 900) << QPoint(9, 9);
+    QTest::newRow("below and left") << QPointF(-40, 400) << QPoint(0, 9);
+}
+
+void TestDrawGrid::nearestCell()
+{
+    QFETCH(QPointF, point);
+    QFETCH(QPoint, cell);
+    QCOMPARE(grid->nearestCell(point), cell);
+    grid->setColumnCount(0);
+    QCOMPARE(grid->nearestCell(point), DrawGrid::NoCell);
+}
+
+// Rows 21 pixels high end between two device pixels at 1.5: a pointer on the
+// last device pixel of the first row is reported nearer the second row's
+// logical edge, but the selection walks to the first row, where the pointer
+// is seen, as a click there would choose.
+void TestDrawGrid::holdingBeyondTheCellsStepsTowardThePaintedCell()
+{
+    grid->setDefaultRowHeight(21);
+    grid->resize(305, 215);
+    const qreal ratio = grid->devicePixelRatioF();
+    const auto rowOnDevicePixel = [&](int pixel) { return grid->mouseCoord(QPointF(15, pixel / ratio)).y(); };
+    int lastOfFirstRow = 0;
+    while (rowOnDevicePixel(lastOfFirstRow + 1) == 0)
+        ++lastOfFirstRow;
+    QList<QPoint> asked;
+    connect(grid.get(), &DrawGrid::selectCell, this,
+            [&](int column, int row) { asked << QPoint(column, row); });
+
+    QTest::mousePress(grid.get(), Qt::LeftButton, {}, grid->cellRect(9, 2).center());
+    const QPointF beyond(320, lastOfFirstRow / ratio);
+    QMouseEvent drag(QEvent::MouseMove, beyond, grid->mapToGlobal(beyond), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid.get(), &drag);
+
+    const QList<QPoint> steps{{9, 2}, {9, 1}, {9, 0}};
+    QTRY_COMPARE(asked, steps);
+    QTest::qWait(3 * DrawGrid::DragStepMilliseconds);
+    QCOMPARE(asked, steps);
+    QTest::mouseRelease(grid.get(), Qt::LeftButton, {}, beyond.toPoint());
 }
 
 // A cell made for assistive technology stays the cell it was made for:
