@@ -77,8 +77,7 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, QWidget *parent, SeedClock seedClock)
     auto *wheelNeedsFocus = new WheelNeedsFocus(this);
     for (QSpinBox *setting : {ui->spnRows, ui->spnColumns, ui->spnBoats})
         setting->installEventFilter(wheelNeedsFocus);
-    ui->gridPier->setCellDescriber(
-        [this](int column, int row) { return describeCell(column, row); });
+    ui->gridPier->setCellSource(this);
     ui->shtPier->installEventFilter(this);
     // The hot key is caught on the native window, which sees each key press
     // exactly once, whichever control has the focus.
@@ -103,6 +102,10 @@ void TfrmMain::styleForm()
     QPalette strip = ui->pnlWaterBottom->palette();
     strip.setColor(QPalette::Window, QColor(192, 192, 192));
     ui->pnlWaterBottom->setPalette(strip);
+    // Sky blue fills what the board's cells leave of the grid.
+    QPalette board = ui->gridPier->palette();
+    board.setColor(ui->gridPier->backgroundRole(), QColor(166, 202, 240));
+    ui->gridPier->setPalette(board);
     // The row and column change with every cell the pointer crosses. Fixed
     // in size and filling their own background, they repaint alone: no new
     // layout and no repaint of the tab and panels behind them.
@@ -120,7 +123,6 @@ void TfrmMain::connectHandlers()
         connect(setting, &QSpinBox::textChanged, this, &TfrmMain::OnCellCountChange);
     connect(ui->chkCheats, &QCheckBox::toggled, this, &TfrmMain::chkCheatsClick);
     connect(ui->chkAltSounds, &QCheckBox::toggled, this, &TfrmMain::chkAltSoundsClick);
-    connect(ui->gridPier, &DrawGrid::drawCell, this, &TfrmMain::gridPierDrawCell);
     connect(ui->gridPier, &DrawGrid::selectCell, this, &TfrmMain::gridPierSelectCell);
     connect(ui->gridPier, &DrawGrid::mouseMoved, this, &TfrmMain::gridPierMouseMove);
     connect(ui->gridPier, &DrawGrid::mouseEntered, this, &TfrmMain::gridPierMouseEnter);
@@ -143,6 +145,9 @@ void TfrmMain::orderTabStops()
 TfrmMain::~TfrmMain()
 {
     SkerrowApplication::reportExceptions([this] { FormDestroy(); });
+    // The grid goes with the window's children, after the game it shows:
+    // from here on it asks nothing about the cells.
+    ui->gridPier->setCellSource(nullptr);
 }
 
 void TfrmMain::FormCreate()
@@ -296,6 +301,13 @@ bool TfrmMain::isFramed(int column, int row) const
 {
     return column == currentColumn && row == currentRow && !pointerOutside && column != -1
         && row != -1;
+}
+
+// The grid asks for each cell as it paints; the window's design answers in
+// gridPierDrawCell.
+void TfrmMain::paintCell(QPainter &painter, int column, int row, const QRect &rect)
+{
+    gridPierDrawCell(painter, column, row, rect);
 }
 
 // Each cell is painted one line wider to the left and up, so neighbours

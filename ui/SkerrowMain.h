@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "widgets/DrawGrid.h"
 
 #include <QMainWindow>
 
@@ -25,7 +26,8 @@ constexpr TColor MissColor = 0x00FF0000;
 constexpr TColor CheatBoatColor = 0x0000FFFF;
 
 /// The game's one window: settings, the board, its read-out and the status memo.
-class TfrmMain : public QMainWindow
+/// It paints and describes the board's cells for its grid.
+class TfrmMain : public QMainWindow, private DrawGrid::CellSource
 {
     Q_OBJECT
 
@@ -66,6 +68,7 @@ private:
     void showCounters(const std::string &shotsTaken, const std::string &boatsRemaining);
 
     // The board
+    void paintCell(QPainter &painter, int column, int row, const QRect &rect) override;
     void gridPierDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
     void gridPierSelectCell(int ACol, int ARow);
     void gridPierMouseMove(QPointF position);
@@ -74,7 +77,7 @@ private:
     void RedrawPointerCells();
     bool isFramed(int column, int row) const;
     TColor cellColor(int column, int row) const;
-    QString describeCell(int column, int row) const;
+    QString describeCell(int column, int row) const override;
     void chkCheatsClick();
     void SetBoatColor(bool reveal);
     void FormKeyDown(const QKeyEvent &event);

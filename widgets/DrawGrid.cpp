@@ -13,8 +13,6 @@
 
 namespace {
 
-const QColor SkyBlue(166, 202, 240);
-
 // Where the grid's logical pixels land on the device, from its place in the
 // window: what it paints is then where Qt clips its paints and where it
 // reports the pointer.
@@ -42,9 +40,19 @@ DrawGrid::DrawGrid(QWidget *parent)
     // Pointer moves without a button reach the widget only with tracking on.
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Like an item view's, the room beyond the cells is the Base colour.
+    setBackgroundRole(QPalette::Base);
     setFocusPolicy(Qt::StrongFocus);
     m_dragStepTimer.setInterval(DragStepMilliseconds);
     connect(&m_dragStepTimer, &QTimer::timeout, this, &DrawGrid::stepTowardPointer);
+}
+
+void DrawGrid::setCellSource(CellSource *source)
+{
+    if (source == m_cellSource)
+        return;
+    m_cellSource = source;
+    update();
 }
 
 void DrawGrid::setColumnCount(int count)
@@ -112,7 +120,7 @@ void DrawGrid::announceFocusedCell()
 
 QString DrawGrid::cellDescription(QPoint cell) const
 {
-    return m_cellDescriber ? m_cellDescriber(cell.x(), cell.y()) : QString();
+    return m_cellSource ? m_cellSource->describeCell(cell.x(), cell.y()) : QString();
 }
 
 QRect DrawGrid::cellRect(int column, int row) const
@@ -162,22 +170,27 @@ void DrawGrid::updateCell(QPoint cell)
         update(cellRect(cell.x(), cell.y()));
 }
 
-// The strips beyond the last column and row show the grid's own colour;
-// the cells cover the rest.
+// The strips beyond the last column and row show the background; the cells
+// cover the rest, or with no source to paint them, the background does.
 void DrawGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     paintInDevicePixels(painter);
     const DeviceMapping device = deviceMapping(*this);
+    const QBrush background = palette().brush(backgroundRole());
     const QSize grid(device.x(width()), device.y(height()));
     const QSize cells(device.x(m_columnCount * m_columnWidth), device.y(m_rowCount * m_rowHeight));
-    painter.fillRect(QRect(cells.width(), 0, grid.width() - cells.width(), grid.height()), SkyBlue);
-    painter.fillRect(QRect(0, cells.height(), cells.width(), grid.height() - cells.height()), SkyBlue);
+    painter.fillRect(QRect(cells.width(), 0, grid.width() - cells.width(), grid.height()), background);
+    painter.fillRect(QRect(0, cells.height(), cells.width(), grid.height() - cells.height()), background);
+    if (!m_cellSource) {
+        painter.fillRect(QRect(QPoint(0, 0), cells), background);
+        return;
+    }
     for (int row = 0; row < m_rowCount; ++row) {
         for (int column = 0; column < m_columnCount; ++column) {
             const QRect rect = cellRect(column, row);
             if (!rect.isEmpty() && event->region().intersects(rect))
-                emit drawCell(painter, column, row, device.rect(rect));
+                m_cellSource->paintCell(painter, column, row, device.rect(rect));
         }
     }
 }

@@ -1,9 +1,11 @@
 // The grid widget alone, with no window and no game: which cell a point
-// falls in, what the owner is asked and when, what assistive technology is
-// shown, and where the selection goes when the grid shrinks.
+// falls in, what the owner is asked and when, what its cell source paints
+// and tells, and where the selection goes when the grid shrinks.
+#include "widgets/DevicePixels.h"
 #include "widgets/DrawGrid.h"
 
 #include <QAccessible>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -14,6 +16,37 @@ namespace {
 // 10 x 10 cells of 30 x 20 pixels, with a 5-pixel strip beyond the last
 // column and the last row.
 const QSize GridSize(305, 205);
+const QColor Background(1, 2, 3);
+
+// A colour of each cell's own.
+QColor colourOf(int column, int row)
+{
+    return QColor(10 + column, 100 + row, 200);
+}
+
+/// Paints each cell in a colour of its own, tells its place in words, and
+/// notes what the grid asked.
+class RecordingSource final : public DrawGrid::CellSource
+{
+public:
+    struct Paint {
+        QPoint cell;
+        QRect rect;
+        bool painterActive;
+    };
+
+    void paintCell(QPainter &painter, int column, int row, const QRect &rect) override
+    {
+        painted.append({QPoint(column, row), rect, painter.isActive()});
+        painter.fillRect(rect, colourOf(column, row));
+    }
+    QString describeCell(int column, int row) const override
+    {
+        return QStringLiteral("cell %1 %2").arg(column).arg(row);
+    }
+
+    QList<Paint> painted;
+};
 
 } // namespace
 
@@ -28,6 +61,10 @@ private slots:
     void nearestCell_data();
     void nearestCell();
     void holdingBeyondTheCellsStepsTowardThePaintedCell();
+    void sourcePaintsEachCellOnItsDevicePixels();
+    void sourcePaintsOnlyTheCellsToRepaint();
+    void withoutASourceTheCellsShowTheBackground();
+    void sourceDescribesTheAccessibleCells();
     void accessibleCellsKeepTheirPlaceWhenColumnsChange();
     void pressAsksTheOwnerThenSelects();
     void pressBeyondTheCellsAsksNothing();
@@ -36,6 +73,10 @@ private slots:
     void setSelectionNeverAsks();
 
 private:
+    QImage shown() const;
+    QRect deviceRect(QPoint cell) const;
+
+    RecordingSource source; // outlives the grid that asks it
     std::unique_ptr<DrawGrid> grid;
 };
 
@@ -45,6 +86,10 @@ void TestDrawGrid::init()
     grid->resize(GridSize);
     grid->setDefaultColumnWidth(30);
     grid->setDefaultRowHeight(20);
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, Background);
+    grid->setPalette(palette);
+    source.painted.clear();
     grid->show();
     QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
 }
@@ -71,6 +116,18 @@ void TestDrawGrid::mouseCoord()
     QCOMPARE(grid->mouseCoord(point), cell);
     if (cell != DrawGrid::NoCell)
         QVERIFY(grid->cellRect(cell.x(), cell.y()).contains(point));
+}
+
+QImage TestDrawGrid::shown() const
+{
+    return grid->grab().toImage();
+}
+
+// Where the cell lies on the device; the grid is a window of its own, so it
+// begins on the device's first pixel.
+QRect TestDrawGrid::deviceRect(QPoint cell) const
+{
+    return DeviceMapping(grid->devicePixelRatioF(), QPoint(0, 0)).rect(grid->cellRect(cell.x(), cell.y()));
 }
 
 void TestDrawGrid::nearestCell_data()
@@ -124,6 +181,57 @@ void TestDrawGrid::holdingBeyondTheCellsStepsTowardThePaintedCell()
     QTest::qWait(3 * DrawGrid::DragStepMilliseconds);
     QCOMPARE(asked, steps);
     QTest::mouseRelease(grid.get(), Qt::LeftButton, {}, beyond.toPoint());
+}
+
+// Every cell is asked once for the first paint, with the painter the grid
+// paints with and the cell's place on the device; what the source paints is
+// what shows, and the palette's Base colour fills the rest.
+void TestDrawGrid::sourcePaintsEachCellOnItsDevicePixels()
+{
+    grid->setCellSource(&source);
+    const QImage image = shown();
+    QCOMPARE(source.painted.size(), 100);
+    for (const RecordingSource::Paint &paint : std::as_const(source.painted)) {
+        const QString cell = QStringLiteral("cell %1, %2").arg(paint.cell.x()).arg(paint.cell.y());
+        QVERIFY2(paint.painterActive, qPrintable(cell));
+        QVERIFY2(paint.rect == deviceRect(paint.cell), qPrintable(cell));
+        QVERIFY2(image.pixelColor(paint.rect.topLeft()) == colourOf(paint.cell.x(), paint.cell.y()),
+                 qPrintable(cell));
+        QVERIFY2(image.pixelColor(paint.rect.bottomRight()) == colourOf(paint.cell.x(), paint.cell.y()),
+                 qPrintable(cell));
+    }
+    QCOMPARE(image.pixelColor(image.width() - 1, 0), Background);
+    QCOMPARE(image.pixelColor(0, image.height() - 1), Background);
+    QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), Background);
+    QCOMPARE(image.pixelColor(deviceRect({9, 9}).bottomRight() + QPoint(1, 1)), Background);
+}
+
+void TestDrawGrid::sourcePaintsOnlyTheCellsToRepaint()
+{
+    grid->setCellSource(&source);
+    QCoreApplication::processEvents();
+    source.painted.clear();
+    grid->updateCell(QPoint(4, 6));
+    grid->updateCell(QPoint(10, 0)); // beyond the columns
+    QTRY_COMPARE(source.painted.size(), 1);
+    QCOMPARE(source.painted.first().cell, QPoint(4, 6));
+}
+
+void TestDrawGrid::withoutASourceTheCellsShowTheBackground()
+{
+    const QImage image = shown();
+    for (const QPoint cell : {QPoint(0, 0), QPoint(4, 6), QPoint(9, 9)})
+        QCOMPARE(image.pixelColor(deviceRect(cell).center()), Background);
+    QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), Background);
+}
+
+void TestDrawGrid::sourceDescribesTheAccessibleCells()
+{
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid.get())->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->cellAt(6, 4)->text(QAccessible::Name), QStringLiteral("Row 6, column 4"));
+    grid->setCellSource(&source);
+    QCOMPARE(table->cellAt(6, 4)->text(QAccessible::Name), QStringLiteral("Row 6, column 4: cell 4 6"));
 }
 
 // A cell made for assistive technology stays the cell it was made for:
