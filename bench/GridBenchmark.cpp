@@ -23,6 +23,32 @@ public:
     void play(const char *) override {}
 };
 
+// Counts the cells the grid paints, and has the window paint them.
+class CellCounter final : public DrawGrid::CellSource
+{
+public:
+    explicit CellCounter(DrawGrid *grid)
+        : grid(grid)
+        , window(grid->cellSource())
+    {
+        grid->setCellSource(this);
+    }
+    ~CellCounter() { grid->setCellSource(window); }
+
+    void paintCell(QPainter &painter, int column, int row, const QRect &rect) override
+    {
+        ++cells;
+        window->paintCell(painter, column, row, rect);
+    }
+    QString describeCell(int column, int row) const override { return window->describeCell(column, row); }
+
+    long cells = 0;
+
+private:
+    DrawGrid *grid;
+    DrawGrid::CellSource *window;
+};
+
 QScreen *screenNamed(const QString &name)
 {
     for (QScreen *screen : QGuiApplication::screens()) {
@@ -39,6 +65,8 @@ class BoardWindow
 public:
     explicit BoardWindow(int size, const QString &screenName = QStringLiteral("ratio-1"))
         : window(player)
+        , grid(window.findChild<DrawGrid *>(QStringLiteral("gridPier")))
+        , painted(grid)
     {
         QScreen *screen = screenNamed(screenName);
         window.setScreen(screen);
@@ -48,8 +76,6 @@ public:
         window.findChild<QAction *>(QStringLiteral("btnNewGame"))->trigger();
         window.show();
         exposed = QTest::qWaitForWindowExposed(&window);
-        grid = window.findChild<DrawGrid *>(QStringLiteral("gridPier"));
-        QObject::connect(grid, &DrawGrid::drawCell, [this] { ++cellsPainted; });
         paintPending();
     }
 
@@ -67,9 +93,9 @@ public:
 
     SilentClipPlayer player;
     TfrmMain window;
-    DrawGrid *grid = nullptr;
+    DrawGrid *grid;
+    CellCounter painted;
     bool exposed = false;
-    long cellsPainted = 0;
 };
 
 void FullRepaintOf30x30Board(benchmark::State &state, const char *screenName, qreal ratio)
@@ -81,12 +107,12 @@ void FullRepaintOf30x30Board(benchmark::State &state, const char *screenName, qr
         return state.SkipWithError("the window is not on the screen of that ratio");
     QImage image(board.grid->size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    board.cellsPainted = 0;
+    board.painted.cells = 0;
     for (auto _ : state) {
         board.grid->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["cellsPainted"] = benchmark::Counter(static_cast<double>(board.cellsPainted),
+    state.counters["cellsPainted"] = benchmark::Counter(static_cast<double>(board.painted.cells),
                                                         benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(FullRepaintOf30x30Board, ratio_1, "ratio-1", 1.0)->Unit(benchmark::kMicrosecond);
@@ -103,14 +129,14 @@ void MovePointerBetween(benchmark::State &state, QPoint firstCell, QPoint second
                             board.cellCentre(secondCell.x(), secondCell.y()) + offset};
     board.movePointerTo(ends[0]);
     BoardWindow::paintPending();
-    board.cellsPainted = 0;
+    board.painted.cells = 0;
     int next = 1;
     for (auto _ : state) {
         board.movePointerTo(ends[next]);
         BoardWindow::paintPending();
         next = 1 - next;
     }
-    state.counters["cellsPainted"] = benchmark::Counter(static_cast<double>(board.cellsPainted),
+    state.counters["cellsPainted"] = benchmark::Counter(static_cast<double>(board.painted.cells),
                                                         benchmark::Counter::kAvgIterations);
 }
 

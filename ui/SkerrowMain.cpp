@@ -7,6 +7,7 @@
 #include "ui/EventRelay.h"
 #include "ui/SkerrowApplication.h"
 #include "ui/WindowPlacement.h"
+#include "widgets/WheelNeedsFocus.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -68,10 +69,12 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, SeedClock seedClock, QWidget *parent)
     // The memo snaps shut by itself; the board stays, however far the
     // splitter is dragged.
     ui->splitHorizontal->setCollapsible(ui->splitHorizontal->indexOf(ui->pnlPier), false);
+    // A wheel turned over a settings box while scrolling past it must not
+    // change the board: only the box that has the focus takes the wheel.
+    auto *wheelNeedsFocus = new WheelNeedsFocus(this);
     for (QSpinBox *setting : {ui->spnRows, ui->spnColumns, ui->spnBoats})
-        setting->installEventFilter(this);
-    ui->gridPier->setCellDescriber(
-        [this](int column, int row) { return describeCell(column, row); });
+        setting->installEventFilter(wheelNeedsFocus);
+    ui->gridPier->setCellSource(this);
     // The hot key is caught on the native window, which sees each key press
     // exactly once, whichever control has the focus.
     createWinId();
@@ -98,6 +101,10 @@ void TfrmMain::styleForm()
     QPalette strip = ui->pnlWaterBottom->palette();
     strip.setColor(QPalette::Window, QColor(192, 192, 192));
     ui->pnlWaterBottom->setPalette(strip);
+    // Sky blue fills what the board's cells leave of the grid.
+    QPalette board = ui->gridPier->palette();
+    board.setColor(ui->gridPier->backgroundRole(), QColor(166, 202, 240));
+    ui->gridPier->setPalette(board);
     // The row and column change with every cell the pointer crosses. Fixed
     // in size and filling their own background, they repaint alone: no new
     // layout and no repaint of the tab and panels behind them.
@@ -115,7 +122,6 @@ void TfrmMain::connectHandlers()
         connect(setting, &QSpinBox::textChanged, this, &TfrmMain::OnCellCountChange);
     connect(ui->chkCheats, &QCheckBox::toggled, this, &TfrmMain::chkCheatsClick);
     connect(ui->chkAltSounds, &QCheckBox::toggled, this, &TfrmMain::chkAltSoundsClick);
-    connect(ui->gridPier, &DrawGrid::drawCell, this, &TfrmMain::gridPierDrawCell);
     connect(ui->gridPier, &DrawGrid::selectCell, this, &TfrmMain::gridPierSelectCell);
     connect(ui->gridPier, &DrawGrid::mouseMoved, this, &TfrmMain::gridPierMouseMove);
     connect(ui->gridPier, &DrawGrid::mouseEntered, this, &TfrmMain::gridPierMouseEnter);
@@ -138,6 +144,9 @@ void TfrmMain::orderTabStops()
 TfrmMain::~TfrmMain()
 {
     SkerrowApplication::reportExceptions([this] { FormDestroy(); });
+    // The grid goes with the window's children, after the game it shows:
+    // from here on it asks nothing about the cells.
+    ui->gridPier->setCellSource(nullptr);
 }
 
 void TfrmMain::FormCreate()
@@ -287,6 +296,13 @@ bool TfrmMain::isFramed(int column, int row) const
         && row != -1;
 }
 
+// The grid asks for each cell as it paints; the window's design answers in
+// gridPierDrawCell.
+void TfrmMain::paintCell(QPainter &painter, int column, int row, const QRect &rect)
+{
+    gridPierDrawCell(painter, column, row, rect);
+}
+
 // Each cell is painted one line wider to the left and up, so neighbours
 // share one black line and the board has none along its left and top
 // edges. The framed cell gets a three-pixel black frame inside its line.
@@ -400,28 +416,6 @@ void TfrmMain::FormKeyDown(const QKeyEvent &event)
 {
     if (isCheatsHotKey(event))
         ui->chkCheats->setChecked(!ui->chkCheats->isChecked());
-}
-
-// A wheel turned over a settings box while scrolling past it must not
-// change the board: only the box that has the focus takes the wheel.
-bool TfrmMain::isUnfocusedSettingWheel(QObject *watched, const QEvent *event) const
-{
-    if (event->type() != QEvent::Wheel)
-        return false;
-    for (const QSpinBox *setting : {ui->spnRows, ui->spnColumns, ui->spnBoats}) {
-        if (watched == setting)
-            return !setting->hasFocus();
-    }
-    return false;
-}
-
-bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
-{
-    if (isUnfocusedSettingWheel(watched, event)) {
-        event->ignore();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMain::ShootCurrentCell()

@@ -15,6 +15,7 @@
 
 #include "game/GameState.h"
 #include "ui/BoardColors.h"
+#include "widgets/DrawGrid.h"
 
 #include <QMainWindow>
 
@@ -30,7 +31,8 @@ class TfrmMain;
 }
 
 /// The game's one window: settings, the board, its read-out and the status memo.
-class TfrmMain : public QMainWindow
+/// It paints and describes the board's cells for its grid.
+class TfrmMain : public QMainWindow, private DrawGrid::CellSource
 {
     Q_OBJECT
 
@@ -44,9 +46,6 @@ public:
 
     const Orlet::Skerrow::GameState &gameState() const { return game; }
     BoardColors::TColor boatColor() const { return BoatColor; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Lifecycle
@@ -68,10 +67,10 @@ private:
     void OnCellCountChange();
     void chkAltSoundsClick();
     void collapseStatusMemo();
-    bool isUnfocusedSettingWheel(QObject *watched, const QEvent *event) const;
     void showCounters(const std::string &shotsTaken, const std::string &boatsRemaining);
 
     // The board
+    void paintCell(QPainter &painter, int column, int row, const QRect &rect) override;
     void gridPierDrawCell(QPainter &painter, int ACol, int ARow, const QRect &Rect);
     void gridPierSelectCell(int ACol, int ARow);
     void gridPierMouseMove(QPointF position);
@@ -80,7 +79,7 @@ private:
     void RedrawPointerCells();
     bool isFramed(int column, int row) const;
     BoardColors::TColor cellColor(int column, int row) const;
-    QString describeCell(int column, int row) const;
+    QString describeCell(int column, int row) const override;
     void chkCheatsClick();
     void SetBoatColor(bool reveal);
     void FormKeyDown(const QKeyEvent &event);

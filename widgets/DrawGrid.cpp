@@ -1,5 +1,6 @@
 #include "widgets/DrawGrid.h"
 
+#include "widgets/DevicePixels.h"
 #include "widgets/DrawGridAccessible.h"
 
 #include <QAccessible>
@@ -7,82 +8,17 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QtMath>
 
 #include <algorithm>
 
 namespace {
 
-const QColor SkyBlue(166, 202, 240);
-// A pointer on device pixel N reaches the grid as N divided by the ratio;
-// multiplied back, it may fall a hair short of N.
-constexpr qreal PixelTolerance = 1e-6;
-
-// Where logical positions in the grid land on device pixels, counted from
-// the device pixel on which the grid begins. Qt maps each logical edge of
-// the window to the nearest device pixel edge, and so does this, from the
-// window's origin: what the grid paints is then where Qt clips its paints
-// and where it reports the pointer.
-class DeviceMapping
+// Where the grid's logical pixels land on the device, from its place in the
+// window: what it paints is then where Qt clips its paints and where it
+// reports the pointer.
+DeviceMapping deviceMapping(const QWidget &grid)
 {
-public:
-    explicit DeviceMapping(const QWidget &grid)
-        : ratio(grid.devicePixelRatioF())
-        , offset(grid.mapTo(grid.window(), QPoint(0, 0)))
-    {
-    }
-
-    int x(int logicalX) const { return edge(offset.x(), logicalX); }
-    int y(int logicalY) const { return edge(offset.y(), logicalY); }
-    QRect rect(const QRect &logical) const
-    {
-        const int left = x(logical.x());
-        const int top = y(logical.y());
-        return QRect(left, top, x(logical.x() + logical.width()) - left,
-                     y(logical.y() + logical.height()) - top);
-    }
-    // The device pixel under a logical point.
-    int pixelX(qreal logicalX) const { return pixel(offset.x(), logicalX); }
-    int pixelY(qreal logicalY) const { return pixel(offset.y(), logicalY); }
-
-private:
-    int edge(int origin, int logical) const
-    {
-        return qRound((origin + logical) * ratio) - qRound(origin * ratio);
-    }
-    int pixel(int origin, qreal logical) const
-    {
-        return qFloor((origin + logical) * ratio + PixelTolerance) - qRound(origin * ratio);
-    }
-
-    qreal ratio;
-    QPoint offset;
-};
-
-// The index of the span [edge(i), edge(i + 1)) that holds the pixel, of
-// count spans laid end to end; -1 when none does.
-template<typename Edge>
-int spanHolding(int pixel, int count, Edge edge)
-{
-    if (pixel < edge(0) || pixel >= edge(count))
-        return -1;
-    int first = 0;
-    int last = count; // edge(first) <= pixel < edge(last)
-    while (last - first > 1) {
-        const int middle = (first + last) / 2;
-        (edge(middle) <= pixel ? first : last) = middle;
-    }
-    return first;
-}
-
-// From here on the painter works in device pixels, with its origin on the
-// device pixel where the widget begins: nothing it paints is scaled, so no
-// edge falls between two device pixels.
-void paintInDevicePixels(QPainter &painter)
-{
-    const QTransform toDevice = painter.deviceTransform();
-    painter.setWorldTransform(QTransform::fromTranslate(qRound(toDevice.dx()), qRound(toDevice.dy()))
-                              * toDevice.inverted());
+    return DeviceMapping(grid.devicePixelRatioF(), grid.mapTo(grid.window(), QPoint(0, 0)));
 }
 
 // One step from `from` toward `to`, or none when they are equal.
@@ -104,9 +40,19 @@ DrawGrid::DrawGrid(QWidget *parent)
     // Pointer moves without a button reach the widget only with tracking on.
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Like an item view's, the room beyond the cells is the Base colour.
+    setBackgroundRole(QPalette::Base);
     setFocusPolicy(Qt::StrongFocus);
     m_dragStepTimer.setInterval(DragStepMilliseconds);
     connect(&m_dragStepTimer, &QTimer::timeout, this, &DrawGrid::stepTowardPointer);
+}
+
+void DrawGrid::setCellSource(CellSource *source)
+{
+    if (source == m_cellSource)
+        return;
+    m_cellSource = source;
+    update();
 }
 
 void DrawGrid::setColumnCount(int count)
@@ -174,7 +120,7 @@ void DrawGrid::announceFocusedCell()
 
 QString DrawGrid::cellDescription(QPoint cell) const
 {
-    return m_cellDescriber ? m_cellDescriber(cell.x(), cell.y()) : QString();
+    return m_cellSource ? m_cellSource->describeCell(cell.x(), cell.y()) : QString();
 }
 
 QRect DrawGrid::cellRect(int column, int row) const
@@ -187,14 +133,30 @@ int DrawGrid::devicePixels(int logicalLength) const
     return std::max(1, qRound(logicalLength * devicePixelRatioF()));
 }
 
+// The column and row whose device pixels hold the one under a point; each
+// is -1 before the first and the count after the last. Clicks, drags and
+// the steps beyond the cells all find their cell from here.
+QPoint DrawGrid::spansUnder(QPointF point) const
+{
+    const DeviceMapping device = deviceMapping(*this);
+    return {spanHolding(device.pixelX(point.x()), m_columnCount,
+                        [&](int i) { return device.x(i * m_columnWidth); }),
+            spanHolding(device.pixelY(point.y()), m_rowCount,
+                        [&](int i) { return device.y(i * m_rowHeight); })};
+}
+
 QPoint DrawGrid::mouseCoord(QPointF point) const
 {
-    const DeviceMapping device(*this);
-    const int column = spanHolding(device.pixelX(point.x()), m_columnCount,
-                                   [&](int i) { return device.x(i * m_columnWidth); });
-    const int row = spanHolding(device.pixelY(point.y()), m_rowCount,
-                                [&](int i) { return device.y(i * m_rowHeight); });
-    return column < 0 || row < 0 ? NoCell : QPoint(column, row);
+    const QPoint cell = spansUnder(point);
+    return isCell(cell) ? cell : NoCell;
+}
+
+QPoint DrawGrid::nearestCell(QPointF point) const
+{
+    if (m_columnCount < 1 || m_rowCount < 1)
+        return NoCell;
+    const QPoint spans = spansUnder(point);
+    return {std::clamp(spans.x(), 0, m_columnCount - 1), std::clamp(spans.y(), 0, m_rowCount - 1)};
 }
 
 bool DrawGrid::isCell(QPoint cell) const
@@ -208,22 +170,27 @@ void DrawGrid::updateCell(QPoint cell)
         update(cellRect(cell.x(), cell.y()));
 }
 
-// The strips beyond the last column and row show the grid's own colour;
-// the cells cover the rest.
+// The strips beyond the last column and row show the background; the cells
+// cover the rest, or with no source to paint them, the background does.
 void DrawGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     paintInDevicePixels(painter);
-    const DeviceMapping device(*this);
+    const DeviceMapping device = deviceMapping(*this);
+    const QBrush background = palette().brush(backgroundRole());
     const QSize grid(device.x(width()), device.y(height()));
     const QSize cells(device.x(m_columnCount * m_columnWidth), device.y(m_rowCount * m_rowHeight));
-    painter.fillRect(QRect(cells.width(), 0, grid.width() - cells.width(), grid.height()), SkyBlue);
-    painter.fillRect(QRect(0, cells.height(), cells.width(), grid.height() - cells.height()), SkyBlue);
+    painter.fillRect(QRect(cells.width(), 0, grid.width() - cells.width(), grid.height()), background);
+    painter.fillRect(QRect(0, cells.height(), cells.width(), grid.height() - cells.height()), background);
+    if (!m_cellSource) {
+        painter.fillRect(QRect(QPoint(0, 0), cells), background);
+        return;
+    }
     for (int row = 0; row < m_rowCount; ++row) {
         for (int column = 0; column < m_columnCount; ++column) {
             const QRect rect = cellRect(column, row);
             if (!rect.isEmpty() && event->region().intersects(rect))
-                emit drawCell(painter, column, row, device.rect(rect));
+                m_cellSource->paintCell(painter, column, row, device.rect(rect));
         }
     }
 }
@@ -256,7 +223,7 @@ void DrawGrid::mousePressEvent(QMouseEvent *event)
     if (cell == NoCell)
         return;
     m_dragging = true;
-    m_dragPointer = event->position().toPoint();
+    m_dragPointer = pointerPosition(*event);
     chooseCell(cell);
 }
 
@@ -274,7 +241,7 @@ void DrawGrid::mouseMoveEvent(QMouseEvent *event)
     if (!m_dragging || !(event->buttons() & Qt::LeftButton))
         return;
 
-    m_dragPointer = position.toPoint();
+    m_dragPointer = position;
     const QPoint cell = mouseCoord(position);
     if (cell == NoCell) {
         if (!m_dragStepTimer.isActive())
@@ -301,12 +268,8 @@ void DrawGrid::stepTowardPointer()
 {
     if (m_selection == NoCell || m_columnWidth <= 0 || m_rowHeight <= 0)
         return;
-    const int targetColumn = std::clamp(m_dragPointer.x() < 0 ? -1 : m_dragPointer.x() / m_columnWidth,
-                                        0, m_columnCount - 1);
-    const int targetRow = std::clamp(m_dragPointer.y() < 0 ? -1 : m_dragPointer.y() / m_rowHeight,
-                                     0, m_rowCount - 1);
-    const QPoint next(stepToward(m_selection.x(), targetColumn),
-                      stepToward(m_selection.y(), targetRow));
+    const QPoint target = nearestCell(m_dragPointer);
+    const QPoint next(stepToward(m_selection.x(), target.x()), stepToward(m_selection.y(), target.y()));
     if (next != m_selection)
         chooseCell(next);
 }

@@ -5,11 +5,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
-
 class QPainter;
 
 /// A grid of equally sized cells whose owner paints every cell itself.
+///
+/// The owner answers the grid's questions about its cells through one
+/// CellSource (how a cell looks, what it shows in words) and hears what
+/// the player does through the signals.
 ///
 /// The grid keeps one selected cell (or none) and asks its owner before
 /// moving the selection to a cell the player chose: by pressing the left
@@ -22,7 +24,8 @@ class QPainter;
 /// Cells are laid out in logical pixels and painted in device pixels: each
 /// edge of a cell lies on the device pixel to which Qt maps that logical
 /// edge of the window, so that lines and frames can be whole device pixels
-/// at any scale factor.
+/// at any scale factor. Beyond the last column and row the grid shows its
+/// background role, the palette's Base colour.
 class DrawGrid : public QWidget
 {
     Q_OBJECT
@@ -31,7 +34,34 @@ public:
     static constexpr QPoint NoCell{-1, -1};
     static constexpr int DragStepMilliseconds = 60;
 
+    /// What the grid asks of its owner about the cells, set with
+    /// setCellSource(). The grid keeps the counts, the sizes and the
+    /// selection; the source knows what each cell shows. The owner keeps
+    /// the source, often itself, alive as long as the grid may ask, or takes
+    /// it back with setCellSource(nullptr): the grid never deletes it.
+    class CellSource
+    {
+    public:
+        /// Paints the cell over all of rect: the grid paints nothing under
+        /// it. Asked during the grid's paint event only, for the cells in the
+        /// region being repainted. Painter and rect are in device pixels
+        /// counted from the grid's first: the painter is the grid's, set up
+        /// for device pixels and valid for this call alone, and rect is where
+        /// the cell's logical edges land on the device.
+        virtual void paintCell(QPainter &painter, int column, int row, const QRect &rect) = 0;
+        /// What the cell shows, in words, as the player sees it, for
+        /// assistive technology; empty for nothing to tell.
+        virtual QString describeCell(int column, int row) const = 0;
+
+    protected:
+        ~CellSource() = default;
+    };
+
     explicit DrawGrid(QWidget *parent = nullptr);
+
+    /// With no source, the cells show the background.
+    void setCellSource(CellSource *source);
+    CellSource *cellSource() const { return m_cellSource; }
 
     int columnCount() const { return m_columnCount; }
     int rowCount() const { return m_rowCount; }
@@ -62,20 +92,18 @@ public:
     /// The cell painted on the device pixel under a widget point, or NoCell
     /// beyond the cells.
     QPoint mouseCoord(QPointF point) const;
+    /// The cell of the board nearest a widget point: the one under it, or
+    /// beyond the cells the first or last column and row, as a drag beyond
+    /// the cells aims at. NoCell for a grid of no cells.
+    QPoint nearestCell(QPointF point) const;
 
     /// Has just this cell repainted soon; a cell beyond the counts paints nothing.
     void updateCell(QPoint cell);
 
-    /// Tells assistive technology what a cell shows, as the player sees it.
-    using CellDescriber = std::function<QString(int column, int row)>;
-    void setCellDescriber(CellDescriber describer) { m_cellDescriber = std::move(describer); }
+    /// What the cell shows, in the source's words; empty with no source.
     QString cellDescription(QPoint cell) const;
 
 signals:
-    /// Paint the cell into rect. Both are in device pixels, counted from the
-    /// grid's first: the painter is the grid's, during its paint, and rect
-    /// is where the cell's logical edges land on the device.
-    void drawCell(QPainter &painter, int column, int row, const QRect &rect);
     /// The player chose this cell; the selection moves there right after.
     void selectCell(int column, int row);
     void mouseEntered();
@@ -94,6 +122,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    QPoint spansUnder(QPointF point) const;
     QPointF pointerPosition(const QMouseEvent &event) const;
     void chooseCell(QPoint cell);
     void moveSelection(QPoint cell);
@@ -107,7 +136,7 @@ private:
     int m_rowHeight = 24;
     QPoint m_selection = NoCell;
     bool m_dragging = false;
-    QPoint m_dragPointer;
+    QPointF m_dragPointer;
     QTimer m_dragStepTimer;
-    CellDescriber m_cellDescriber;
+    CellSource *m_cellSource = nullptr;
 };

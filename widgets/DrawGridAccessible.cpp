@@ -48,21 +48,17 @@ int DrawGridAccessible::childCount() const
     return rowCount() * columnCount();
 }
 
-// Cells are made on first use and kept, so each has one lasting identity.
+// Cells are made on first use and kept, so each has one lasting identity,
+// also through changes of the counts.
 QAccessibleInterface *DrawGridAccessible::cellAt(int row, int column) const
 {
-    if (!grid()->isCell({column, row}))
+    const QPoint place(column, row);
+    if (!grid()->isCell(place))
         return nullptr;
-    const int index = row * columnCount() + column;
-    auto known = m_cells.constFind(index);
-    if (known != m_cells.constEnd()) {
-        auto *cell = static_cast<DrawGridCellAccessible *>(QAccessible::accessibleInterface(*known));
-        if (cell && cell->rowIndex() == row && cell->columnIndex() == column)
-            return cell;
-        QAccessible::deleteAccessibleInterface(*known);
-    }
-    auto *cell = new DrawGridCellAccessible(grid(), {column, row});
-    m_cells.insert(index, QAccessible::registerAccessibleInterface(cell));
+    if (QAccessibleInterface *known = QAccessible::accessibleInterface(m_cells.value(place)))
+        return known;
+    auto *cell = new DrawGridCellAccessible(grid(), place);
+    m_cells.insert(place, QAccessible::registerAccessibleInterface(cell));
     return cell;
 }
 

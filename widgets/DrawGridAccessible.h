@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QPoint>
 
 class DrawGrid;
 
@@ -47,5 +48,7 @@ public:
     DrawGrid *grid() const;
 
 private:
-    mutable QHash<int, QAccessible::Id> m_cells;
+    /// The cells made so far, by QPoint(column, row): a cell stays itself
+    /// whatever the counts do.
+    mutable QHash<QPoint, QAccessible::Id> m_cells;
 };

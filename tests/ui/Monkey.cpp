@@ -383,9 +383,7 @@ QString Monkey::dragOverCells()
 QString Monkey::holdBeyondCells()
 {
     DrawGrid *grid = f.grid();
-    const int width = grid->defaultColumnWidth();
-    const int height = grid->defaultRowHeight();
-    if (width <= 0 || height <= 0)
+    if (grid->defaultColumnWidth() <= 0 || grid->defaultRowHeight() <= 0)
         return clickCell();
 
     const QPoint cell = randomCell();
@@ -393,11 +391,9 @@ QString Monkey::holdBeyondCells()
     const QPoint pointer = grid->mapFrom(&f.window, inWindow(grid, beyondCells()));
     dragTo(grid, pointer);
 
-    const int targetColumn = std::clamp(pointer.x() < 0 ? -1 : pointer.x() / width, 0,
-                                        grid->columnCount() - 1);
-    const int targetRow = std::clamp(pointer.y() < 0 ? -1 : pointer.y() / height, 0,
-                                     grid->rowCount() - 1);
-    const int reachable = std::max(std::abs(targetColumn - cell.x()), std::abs(targetRow - cell.y()));
+    // The grid steps toward the cell nearest the pointer.
+    const QPoint target = grid->nearestCell(pointer);
+    const int reachable = std::max(std::abs(target.x() - cell.x()), std::abs(target.y() - cell.y()));
     const int steps = std::min(between(1, 3), reachable);
     m_expectedSelections = 1 + steps;
 

@@ -34,15 +34,28 @@ const QSize GridSize(305, 205);
 // Generous: the offscreen platform may be slow on a busy machine.
 constexpr int PatientMilliseconds = 5000;
 
-/// Records the cells the grid paints, in order.
-class PaintRecorder : public QObject
+/// Records the cells the grid paints, in order, and has the window paint
+/// them as before.
+class PaintRecorder final : public DrawGrid::CellSource
 {
 public:
     explicit PaintRecorder(DrawGrid *grid)
+        : grid(grid)
+        , window(grid->cellSource())
     {
-        connect(grid, &DrawGrid::drawCell, this,
-                [this](QPainter &, int column, int row, const QRect &) { cells.append({column, row}); });
+        grid->setCellSource(this);
+        // The grid repaints for a new source: that paint is the recorder's
+        // own, not one to record.
+        QCoreApplication::processEvents();
     }
+    ~PaintRecorder() { grid->setCellSource(window); }
+
+    void paintCell(QPainter &painter, int column, int row, const QRect &rect) override
+    {
+        cells.append({column, row});
+        window->paintCell(painter, column, row, rect);
+    }
+    QString describeCell(int column, int row) const override { return window->describeCell(column, row); }
 
     QList<QPoint> sorted() const
     {
@@ -53,6 +66,10 @@ public:
     }
 
     QList<QPoint> cells;
+
+private:
+    DrawGrid *grid;
+    DrawGrid::CellSource *window;
 };
 
 /// Records the cells the grid asks its owner to shoot, with the time of each.

@@ -174,15 +174,33 @@ private:
     }
 };
 
-/// Counts the cells the grid paints.
-class PaintCounter : public QObject
+/// Counts the cells the grid paints, and has the window paint them as before.
+class PaintCounter final : public DrawGrid::CellSource
 {
 public:
     explicit PaintCounter(DrawGrid *grid)
+        : grid(grid)
+        , window(grid->cellSource())
     {
-        connect(grid, &DrawGrid::drawCell, this, [this] { ++cells; });
+        grid->setCellSource(this);
+        // The grid repaints for a new source: that paint is the recorder's
+        // own, not one to record.
+        QCoreApplication::processEvents();
     }
+    ~PaintCounter() { grid->setCellSource(window); }
+
+    void paintCell(QPainter &painter, int column, int row, const QRect &rect) override
+    {
+        ++cells;
+        window->paintCell(painter, column, row, rect);
+    }
+    QString describeCell(int column, int row) const override { return window->describeCell(column, row); }
+
     int cells = 0;
+
+private:
+    DrawGrid *grid;
+    DrawGrid::CellSource *window;
 };
 
 } // namespace

@@ -1,8 +1,11 @@
 // The grid widget alone, with no window and no game: which cell a point
-// falls in, what the owner is asked and when, and where the selection goes
-// when the grid shrinks.
+// falls in, what the owner is asked and when, what its cell source paints
+// and tells, and where the selection goes when the grid shrinks.
+#include "widgets/DevicePixels.h"
 #include "widgets/DrawGrid.h"
 
+#include <QAccessible>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -13,6 +16,37 @@ namespace {
 // 10 x 10 cells of 30 x 20 pixels, with a 5-pixel strip beyond the last
 // column and the last row.
 const QSize GridSize(305, 205);
+const QColor Background(1, 2, 3);
+
+// A colour of each cell's own.
+QColor colourOf(int column, int row)
+{
+    return QColor(10 + column, 100 + row, 200);
+}
+
+/// Paints each cell in a colour of its own, tells its place in words, and
+/// notes what the grid asked.
+class RecordingSource final : public DrawGrid::CellSource
+{
+public:
+    struct Paint {
+        QPoint cell;
+        QRect rect;
+        bool painterActive;
+    };
+
+    void paintCell(QPainter &painter, int column, int row, const QRect &rect) override
+    {
+        painted.append({QPoint(column, row), rect, painter.isActive()});
+        painter.fillRect(rect, colourOf(column, row));
+    }
+    QString describeCell(int column, int row) const override
+    {
+        return QStringLiteral("cell %1 %2").arg(column).arg(row);
+    }
+
+    QList<Paint> painted;
+};
 
 } // namespace
 
@@ -24,6 +58,14 @@ private slots:
     void init();
     void mouseCoord_data();
     void mouseCoord();
+    void nearestCell_data();
+    void nearestCell();
+    void holdingBeyondTheCellsStepsTowardThePaintedCell();
+    void sourcePaintsEachCellOnItsDevicePixels();
+    void sourcePaintsOnlyTheCellsToRepaint();
+    void withoutASourceTheCellsShowTheBackground();
+    void sourceDescribesTheAccessibleCells();
+    void accessibleCellsKeepTheirPlaceWhenColumnsChange();
     void pressAsksTheOwnerThenSelects();
     void pressBeyondTheCellsAsksNothing();
     void shrinkingMovesTheSelectionWithoutAsking_data();
@@ -31,6 +73,10 @@ private slots:
     void setSelectionNeverAsks();
 
 private:
+    QImage shown() const;
+    QRect deviceRect(QPoint cell) const;
+
+    RecordingSource source; // outlives the grid that asks it
     std::unique_ptr<DrawGrid> grid;
 };
 
@@ -40,6 +86,10 @@ void TestDrawGrid::init()
     grid->resize(GridSize);
     grid->setDefaultColumnWidth(30);
     grid->setDefaultRowHeight(20);
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, Background);
+    grid->setPalette(palette);
+    source.painted.clear();
     grid->show();
     QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
 }
@@ -66,6 +116,146 @@ void TestDrawGrid::mouseCoord()
     QCOMPARE(grid->mouseCoord(point), cell);
     if (cell != DrawGrid::NoCell)
         QVERIFY(grid->cellRect(cell.x(), cell.y()).contains(point));
+}
+
+QImage TestDrawGrid::shown() const
+{
+    return grid->grab().toImage();
+}
+
+// Where the cell lies on the device; the grid is a window of its own, so it
+// begins on the device's first pixel.
+QRect TestDrawGrid::deviceRect(QPoint cell) const
+{
+    return DeviceMapping(grid->devicePixelRatioF(), QPoint(0, 0)).rect(grid->cellRect(cell.x(), cell.y()));
+}
+
+void TestDrawGrid::nearestCell_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<QPoint>("cell");
+    QTest::newRow("on a cell") << QPointF(7 * 30 + 12, 3 * 20 + 5) << QPoint(7, 3);
+    QTest::newRow("last pixel of the last cell") << QPointF(299.5, 199.5) << QPoint(9, 9);
+    QTest::newRow("strip beyond the last column") << QPointF(300, 45) << QPoint(9, 2);
+    QTest::newRow("strip beyond the last row") << QPointF(45, 200) << QPoint(1, 9);
+    QTest::newRow("left of the grid") << QPointF(-0.5, 65) << QPoint(0, 3);
+    QTest::newRow("above the grid") << QPointF(95, -30) << QPoint(3, 0);
+    QTest::newRow("far beyond both") << QPointF(900, 900) << QPoint(9, 9);
+    QTest::newRow("below and left") << QPointF(-40, 400) << QPoint(0, 9);
+}
+
+void TestDrawGrid::nearestCell()
+{
+    QFETCH(QPointF, point);
+    QFETCH(QPoint, cell);
+    QCOMPARE(grid->nearestCell(point), cell);
+    grid->setColumnCount(0);
+    QCOMPARE(grid->nearestCell(point), DrawGrid::NoCell);
+}
+
+// Rows 21 pixels high end between two device pixels at 1.5: a pointer on the
+// last device pixel of the first row is reported nearer the second row's
+// logical edge, but the selection walks to the first row, where the pointer
+// is seen, as a click there would choose.
+void TestDrawGrid::holdingBeyondTheCellsStepsTowardThePaintedCell()
+{
+    grid->setDefaultRowHeight(21);
+    grid->resize(305, 215);
+    const qreal ratio = grid->devicePixelRatioF();
+    const auto rowOnDevicePixel = [&](int pixel) { return grid->mouseCoord(QPointF(15, pixel / ratio)).y(); };
+    int lastOfFirstRow = 0;
+    while (rowOnDevicePixel(lastOfFirstRow + 1) == 0)
+        ++lastOfFirstRow;
+    QList<QPoint> asked;
+    connect(grid.get(), &DrawGrid::selectCell, this,
+            [&](int column, int row) { asked << QPoint(column, row); });
+
+    QTest::mousePress(grid.get(), Qt::LeftButton, {}, grid->cellRect(9, 2).center());
+    const QPointF beyond(320, lastOfFirstRow / ratio);
+    QMouseEvent drag(QEvent::MouseMove, beyond, grid->mapToGlobal(beyond), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid.get(), &drag);
+
+    const QList<QPoint> steps{{9, 2}, {9, 1}, {9, 0}};
+    QTRY_COMPARE(asked, steps);
+    QTest::qWait(3 * DrawGrid::DragStepMilliseconds);
+    QCOMPARE(asked, steps);
+    QTest::mouseRelease(grid.get(), Qt::LeftButton, {}, beyond.toPoint());
+}
+
+// Every cell is asked once for the first paint, with the painter the grid
+// paints with and the cell's place on the device; what the source paints is
+// what shows, and the palette's Base colour fills the rest.
+void TestDrawGrid::sourcePaintsEachCellOnItsDevicePixels()
+{
+    grid->setCellSource(&source);
+    const QImage image = shown();
+    QCOMPARE(source.painted.size(), 100);
+    for (const RecordingSource::Paint &paint : std::as_const(source.painted)) {
+        const QString cell = QStringLiteral("cell %1, %2").arg(paint.cell.x()).arg(paint.cell.y());
+        QVERIFY2(paint.painterActive, qPrintable(cell));
+        QVERIFY2(paint.rect == deviceRect(paint.cell), qPrintable(cell));
+        QVERIFY2(image.pixelColor(paint.rect.topLeft()) == colourOf(paint.cell.x(), paint.cell.y()),
+                 qPrintable(cell));
+        QVERIFY2(image.pixelColor(paint.rect.bottomRight()) == colourOf(paint.cell.x(), paint.cell.y()),
+                 qPrintable(cell));
+    }
+    QCOMPARE(image.pixelColor(image.width() - 1, 0), Background);
+    QCOMPARE(image.pixelColor(0, image.height() - 1), Background);
+    QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), Background);
+    QCOMPARE(image.pixelColor(deviceRect({9, 9}).bottomRight() + QPoint(1, 1)), Background);
+}
+
+void TestDrawGrid::sourcePaintsOnlyTheCellsToRepaint()
+{
+    grid->setCellSource(&source);
+    QCoreApplication::processEvents();
+    source.painted.clear();
+    grid->updateCell(QPoint(4, 6));
+    grid->updateCell(QPoint(10, 0)); // beyond the columns
+    QTRY_COMPARE(source.painted.size(), 1);
+    QCOMPARE(source.painted.first().cell, QPoint(4, 6));
+}
+
+void TestDrawGrid::withoutASourceTheCellsShowTheBackground()
+{
+    const QImage image = shown();
+    for (const QPoint cell : {QPoint(0, 0), QPoint(4, 6), QPoint(9, 9)})
+        QCOMPARE(image.pixelColor(deviceRect(cell).center()), Background);
+    QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), Background);
+}
+
+void TestDrawGrid::sourceDescribesTheAccessibleCells()
+{
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid.get())->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->cellAt(6, 4)->text(QAccessible::Name), QStringLiteral("Row 6, column 4"));
+    grid->setCellSource(&source);
+    QCOMPARE(table->cellAt(6, 4)->text(QAccessible::Name), QStringLiteral("Row 6, column 4: cell 4 6"));
+}
+
+// A cell made for assistive technology stays the cell it was made for:
+// when the columns change, another place gets a cell of its own, and the
+// first comes back as it was.
+void TestDrawGrid::accessibleCellsKeepTheirPlaceWhenColumnsChange()
+{
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid.get())->tableInterface();
+    QVERIFY(table);
+    QAccessibleInterface *rowZeroColumnOne = table->cellAt(0, 1);
+    const QAccessible::Id kept = QAccessible::uniqueId(rowZeroColumnOne);
+
+    grid->setColumnCount(1);
+    QAccessibleInterface *rowOneColumnZero = table->cellAt(1, 0);
+    QVERIFY(rowOneColumnZero);
+    QCOMPARE(rowOneColumnZero->tableCellInterface()->rowIndex(), 1);
+    QCOMPARE(rowOneColumnZero->tableCellInterface()->columnIndex(), 0);
+    QVERIFY(QAccessible::uniqueId(rowOneColumnZero) != kept);
+    QCOMPARE(QAccessible::accessibleInterface(kept), rowZeroColumnOne);
+    QVERIFY(rowZeroColumnOne->state().invalid);
+
+    grid->setColumnCount(10);
+    QCOMPARE(QAccessible::uniqueId(table->cellAt(0, 1)), kept);
+    QCOMPARE(rowZeroColumnOne->text(QAccessible::Name), QStringLiteral("Row 0, column 1"));
 }
 
 // The owner hears of the choice while the old cell is still selected, so it
