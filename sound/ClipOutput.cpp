@@ -39,6 +39,8 @@ ClipOutput::ClipOutput(QObject *parent) : QObject(parent)
     connect(&releaseTimer, &QTimer::timeout, this, &ClipOutput::release);
 }
 
+ClipOutput::~ClipOutput() = default;
+
 void ClipOutput::connectToServer()
 {
     QMediaDevices::defaultAudioOutput();
@@ -57,7 +59,7 @@ void ClipOutput::play(const std::string &clipName)
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull())
         return;
-    sink = new QAudioSink(output, clip.format(), this);
+    sink = std::make_unique<QAudioSink>(output, clip.format());
     // Room for the whole clip: it is handed over at once and so plays on
     // even when this thread is busy.
     sink->setBufferSize(clip.pcm().size());
@@ -74,6 +76,5 @@ void ClipOutput::release()
     sink->stop();
     // Deleting a sink runs the event loop for a moment, which must not
     // happen in the middle of play().
-    sink->deleteLater();
-    sink = nullptr;
+    sink.release()->deleteLater();
 }

@@ -8,6 +8,9 @@
 //   clipsound keep-playing SECONDS
 //                             plays the clips in turn for SECONDS and checks
 //                             that no play() hangs, with or without a server
+//   clipsound stop            lets the player go while a clip plays, as the
+//                             program does when its window closes, and checks
+//                             that the sound thread has ended, at once
 //
 // A clip is found in the recording by correlating its first 150 ms with it:
 // that gives the sample where the clip begins, to a fraction of a ms, even
@@ -24,6 +27,7 @@
 #include "sound/WaveClip.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
@@ -47,6 +51,9 @@ constexpr double earliestOnset = 0.020;
 constexpr double matchLength = 0.150;     // how much of a clip's start identifies it
 constexpr double pauseBetweenScenes = 0.5;
 constexpr double longestPlayCall = 0.25;  // longer means play() hung
+// Ending the sound thread takes a few ms; the player waits this long before
+// it takes the thread to be stuck and leaves it behind.
+constexpr double longestStop = 0.5;
 
 struct Request {
     const char *clip;
@@ -265,6 +272,41 @@ int keepPlaying(double seconds)
     return 0;
 }
 
+/// The names of this process's threads, as the system shows them.
+QStringList threadNames()
+{
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly))
+            names.append(QString::fromLocal8Bit(name.readAll()).trimmed());
+    }
+    return names;
+}
+
+/// Lets the player go while a clip plays; fails unless its sound thread has
+/// ended when it is gone. A thread that was never asked to end would be taken
+/// for a stuck one and left behind, and the program would end only after the
+/// player's wait for it, without its clean-up.
+int stop()
+{
+    const QString soundThread = QStringLiteral("skerrow-sound");
+    Checker checker;
+    std::optional<AudioClipPlayer> player;
+    measureStart(player);
+    player->play(clipNames[0]);
+    waitUntil(steadySeconds() + 0.2);
+    checker.check(threadNames().contains(soundThread), "the sound thread runs while a clip plays");
+    const double start = steadySeconds();
+    player.reset();
+    const double stoppedIn = steadySeconds() - start;
+    std::printf("The player stopped in %.1f ms\n", stoppedIn * 1000.0);
+    checker.check(stoppedIn < longestStop, "the player stops at once");
+    checker.check(!threadNames().contains(soundThread), "the sound thread has ended");
+    return checker.failed ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -276,6 +318,8 @@ int main(int argc, char **argv)
         return record(arguments[2]);
     if (arguments.size() == 3 && arguments[1] == QLatin1String("keep-playing"))
         return keepPlaying(arguments[2].toDouble());
-    std::fprintf(stderr, "usage: clipsound record SOURCE | clipsound keep-playing SECONDS\n");
+    if (arguments.size() == 2 && arguments[1] == QLatin1String("stop"))
+        return stop();
+    std::fprintf(stderr, "usage: clipsound record SOURCE | clipsound keep-playing SECONDS | clipsound stop\n");
     return 2;
 }

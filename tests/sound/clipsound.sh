@@ -8,6 +8,8 @@
 #                                stopped at some moment and once frozen first,
 #                                so that it dies while a clip's stream opens:
 #                                nothing hangs or crashes, not even at exit
+#   clipsound.sh stop DRIVER     on a private server: the player, let go while a
+#                                clip plays, ends its sound thread at once
 # DRIVER is the clipsound program. Everything lives in a temporary folder, and
 # only the processes started here are stopped, by their ids.
 set -euo pipefail
@@ -111,8 +113,12 @@ lost)
         [ "$status" -eq 0 ] || exit "$status"
     done
     ;;
+stop)
+    start_server
+    timeout 30 "$driver" stop
+    ;;
 *)
-    echo "usage: $0 record|silent|lost DRIVER" >&2
+    echo "usage: $0 record|silent|lost|stop DRIVER" >&2
     exit 2
     ;;
 esac
