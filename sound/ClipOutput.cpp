@@ -1,13 +1,13 @@
 #include "sound/ClipOutput.h"
 
+#include "sound/ClipNames.h"
+
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QFile>
 #include <QMediaDevices>
 
 namespace {
-
-const char *const clipNames[] = {"HIT1", "HIT2", "MISS1", "MISS2"};
 
 // How long a sink is kept after its clip has ended. Stopping a sink drops
 // whatever the sound server still holds of its clip, and its sound can still
@@ -31,7 +31,7 @@ int playingTimeMs(const WaveClip &clip)
 
 ClipOutput::ClipOutput(QObject *parent) : QObject(parent)
 {
-    for (const char *name : clipNames) {
+    for (const char *name : ClipNames::all) {
         if (std::optional<WaveClip> clip = readEmbeddedClip(name))
             clips.emplace(name, std::move(*clip));
     }

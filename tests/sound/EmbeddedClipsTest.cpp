@@ -1,11 +1,16 @@
 // The four clips as embedded in skerrow_sound, read byte by byte.
 
+#include "sound/ClipNames.h"
 #include "sound/WaveClip.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -23,11 +28,29 @@ void PrintTo(const ClipLayout &layout, std::ostream *out)
 }
 
 const ClipLayout layouts[] = {
-    {"HIT1", 8000, 16, 12006, false},
-    {"HIT2", 10417, 8, 8448, true},
-    {"MISS1", 11025, 8, 12210, false},
-    {"MISS2", 22050, 8, 24296, false},
+    {ClipNames::hit, 8000, 16, 12006, false},
+    {ClipNames::alternateHit, 10417, 8, 8448, true},
+    {ClipNames::miss, 11025, 8, 12210, false},
+    {ClipNames::alternateMiss, 22050, 8, 24296, false},
 };
+
+// sound/CMakeLists.txt names the clips to embed, ClipNames.h those the code
+// plays, and the table above those checked here: a clip missing from any of
+// them would go unheard or unchecked.
+TEST(EmbeddedClips, AreExactlyTheNamedOnes)
+{
+    std::set<std::string> named;
+    for (const char *name : ClipNames::all)
+        named.insert(name + std::string(".wav"));
+    std::set<std::string> inResources;
+    for (const QString &file : QDir(QStringLiteral(":/sounds")).entryList(QDir::Files))
+        inResources.insert(file.toStdString());
+    std::set<std::string> tabled;
+    for (const ClipLayout &layout : layouts)
+        tabled.insert(layout.name + std::string(".wav"));
+    EXPECT_EQ(inResources, named);
+    EXPECT_EQ(tabled, named);
+}
 
 QByteArray embedded(const char *name)
 {

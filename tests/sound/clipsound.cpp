@@ -21,6 +21,7 @@
 // Prints one line per measurement and exits 0 when every check passes.
 
 #include "sound/AudioClipPlayer.h"
+#include "sound/ClipNames.h"
 #include "MonitorRecorder.h"
 #include "SoundMatching.h"
 #include "SteadyClock.h"
@@ -39,8 +40,6 @@
 #include <vector>
 
 namespace {
-
-const char *const clipNames[] = {"HIT1", "HIT2", "MISS1", "MISS2"};
 
 constexpr double longestOnset = 0.060;    // a clip must start this soon after play()
 constexpr double lengthTolerance = 0.030; // a clip's audible length against its playing time
@@ -62,12 +61,12 @@ struct Request {
 using Scene = std::vector<Request>;
 
 const Scene scenes[] = {
-    {{"HIT1", 0.0}},
-    {{"HIT2", 0.0}},
-    {{"MISS1", 0.0}},
-    {{"MISS2", 0.0}},
-    {{"MISS1", 0.0}, {"HIT1", 0.2}}, // a new clip cuts the old one
-    {{"HIT2", 0.0}, {"HIT2", 0.3}},  // the same clip starts over
+    {{ClipNames::hit, 0.0}},
+    {{ClipNames::alternateHit, 0.0}},
+    {{ClipNames::miss, 0.0}},
+    {{ClipNames::alternateMiss, 0.0}},
+    {{ClipNames::miss, 0.0}, {ClipNames::hit, 0.2}},                 // a new clip cuts the old one
+    {{ClipNames::alternateHit, 0.0}, {ClipNames::alternateHit, 0.3}}, // the same clip starts over
 };
 
 struct ClipData {
@@ -78,7 +77,7 @@ struct ClipData {
 std::map<std::string, ClipData> loadClips()
 {
     std::map<std::string, ClipData> clips;
-    for (const char *name : clipNames) {
+    for (const char *name : ClipNames::all) {
         QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
         if (!file.open(QIODevice::ReadOnly))
             continue;
@@ -215,7 +214,7 @@ int record(const QString &source)
 {
     Checker checker;
     const std::map<std::string, ClipData> clips = loadClips();
-    checker.check(clips.size() == std::size(clipNames), "all clips are embedded and readable");
+    checker.check(clips.size() == std::size(ClipNames::all), "all clips are embedded and readable");
     if (checker.failed)
         return 1;
     checkClipsAsStored(clips, checker);
@@ -258,7 +257,7 @@ int keepPlaying(double seconds)
     double slowest = 0.0;
     for (int turn = 0; steadySeconds() < end; ++turn) {
         const double start = steadySeconds();
-        player->play(clipNames[turn % std::size(clipNames)]);
+        player->play(ClipNames::all[turn % std::size(ClipNames::all)]);
         slowest = std::max(slowest, steadySeconds() - start);
         if (turn == 0)
             std::printf("playing\n");
@@ -295,7 +294,7 @@ int stop()
     Checker checker;
     std::optional<AudioClipPlayer> player;
     measureStart(player);
-    player->play(clipNames[0]);
+    player->play(ClipNames::hit);
     waitUntil(steadySeconds() + 0.2);
     checker.check(threadNames().contains(soundThread), "the sound thread runs while a clip plays");
     const double start = steadySeconds();
