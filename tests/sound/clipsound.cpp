@@ -302,6 +302,11 @@ int stop()
     const double stoppedIn = steadySeconds() - start;
     std::printf("The player stopped in %.1f ms\n", stoppedIn * 1000.0);
     checker.check(stoppedIn < longestStop, "the player stops at once");
+    // The system lets the thread go a moment after the player has seen it
+    // end; one left behind would run on to the end of the program.
+    const double giveUpAt = steadySeconds() + 1.0;
+    while (threadNames().contains(soundThread) && steadySeconds() < giveUpAt)
+        waitUntil(steadySeconds() + 0.01);
     checker.check(!threadNames().contains(soundThread), "the sound thread has ended");
     return checker.failed ? 1 : 0;
 }
