@@ -27,7 +27,7 @@ void putU16(QByteArray &bytes, quint16 value)
 
 QByteArray chunk(const char *id, const QByteArray &body)
 {
-    QByteArray bytes(id, 4);
+    QByteArray bytes(id, WaveLayout::idSize);
     putU32(bytes, quint32(body.size()));
     bytes += body;
     if (body.size() % 2)
@@ -115,8 +115,8 @@ TEST_P(MalformedWave, GivesNoClip)
 
 const Malformed malformed[] = {
     {"Empty", [] { return QByteArray(); }},
-    {"NotRiff", [] { return QByteArray("RIFX") + eightBitWave.mid(4); }},
-    {"NotWave", [] { return eightBitWave.left(8) + "AVI " + eightBitWave.mid(12); }},
+    {"NotRiff", [] { return QByteArray("RIFX") + eightBitWave.mid(WaveLayout::idSize); }},
+    {"NotWave", [] { return eightBitWave.left(WaveLayout::waveId) + "AVI " + eightBitWave.mid(WaveLayout::fmtChunk); }},
     {"CutInsideRiffHeader", [] { return eightBitWave.left(WaveLayout::waveId + 2); }},
     {"CutInsideFmtChunk", [] { return eightBitWave.left(WaveLayout::sampleRate); }},
     {"CutInsideData", [] { return eightBitWave.left(eightBitWave.size() - 4); }},
@@ -124,7 +124,11 @@ const Malformed malformed[] = {
     {"RiffSizeAtMaximum", [] { return with(WaveLayout::riffSize, 0xffffffffu); }},
     {"FmtSizeBeyondTheFile", [] { return with(WaveLayout::fmtSize, quint32(1000)); }},
     {"FmtSizeAtMaximum", [] { return with(WaveLayout::fmtSize, 0xffffffffu); }},
-    {"FmtTooShort", [] { return riff(chunk("fmt ", fmtBody(1, 1, 11025, 8).left(14)) + chunk("data", "ab")); }},
+    {"FmtTooShort",
+     [] {
+         const QByteArray shortFmt = fmtBody(1, 1, 11025, 8).left(WaveLayout::pcmFmtBodySize - 2);
+         return riff(chunk("fmt ", shortFmt) + chunk("data", "ab"));
+     }},
     // One byte past the sound and its pad byte.
     {"DataSizeBeyondTheFile", [] { return with(eightBitDataSize, quint32(eightBitSound.size() + 2)); }},
     {"DataSizeAtMaximum", [] { return with(eightBitDataSize, 0xfffffff0u); }},
