@@ -15,6 +15,7 @@ namespace {
 // ms; a thread still busy after this is taken to be stuck for good.
 constexpr int stopWaitMs = 500;
 
+// Ends the program at once with its exit status, its output flushed.
 void exitWithoutCleanUp(int status, void *)
 {
     std::fflush(nullptr);
