@@ -28,9 +28,7 @@ work=$PRIVATE_DESKTOP
 
 declare -A program=([skerrow]="$build/ui/skerrow" [minimal]="$build/bench/minimal_grid")
 
-median() { # of the numbers on standard input, one a line
-    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
-}
+source bench/median.sh
 
 for scale in 1 1.5; do
     for run in $(seq "$runs"); do

@@ -38,9 +38,7 @@ for run in $(seq "$runs"); do
     done
 done
 
-median() { # of the numbers on standard input, one a line
-    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
-}
+source bench/median.sh
 column() { cut -d' ' -f"$2" "$work/$1"; }
 
 printf '%-8s %12s %12s   (medians of %d runs)\n' program "map (ms)" "RSS (MiB)" "$runs"

@@ -4,8 +4,8 @@
 
 namespace {
 
-// The sizes embedded for the window; resources/CMakeLists.txt lists the same.
-constexpr int iconSizes[] = {16, 32, 48, 64};
+// The sizes embedded for the window, from resources/IconSizes.cmake.
+constexpr int iconSizes[] = {SKERROW_WINDOW_ICON_SIZES};
 
 } // namespace
 

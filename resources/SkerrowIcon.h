@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
-/// The application's icon, built from the PNGs embedded at every rendered size
-/// (16 to 64 pixels), for the window and the application.
+/// The application's icon, built from the PNGs embedded at the sizes a window
+/// icon is shown at (resources/IconSizes.cmake), for the window and the
+/// application.
 QIcon skerrowIcon();

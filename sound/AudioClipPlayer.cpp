@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -14,48 +15,66 @@ namespace {
 // ms; a thread still busy after this is taken to be stuck for good.
 constexpr int stopWaitMs = 500;
 
-// The sound library's own clean-up at exit frees what a stuck sound thread
-// still waits on, and aborts there (Qt 6.4 with PulseAudio), so a program
-// that leaves such a thread behind ends without it: registered after the
-// library's clean-up, this runs before it.
+// Ends the program at once with its exit status, its output flushed.
 void exitWithoutCleanUp(int status, void *)
 {
     std::fflush(nullptr);
     std::_Exit(status);
 }
 
+// The sound library's own clean-up at exit frees what a stuck sound thread
+// still waits on, and aborts there (Qt 6.4 with PulseAudio). Exit handlers
+// run in the reverse order of their registration, so the one that ends the
+// program early must be registered after the library's clean-up, which the
+// library registers as it starts, on the sound thread. The moment a thread
+// is found stuck is such a time, and it keeps the full clean-up (and a
+// sanitizer build's leak check) for every program that has no stuck thread.
+void skipCleanUpAtExit()
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] { on_exit(exitWithoutCleanUp, nullptr); });
+}
+
 } // namespace
+
+void AudioClipPlayer::DeleteOnItsThread::operator()(ClipOutput *output) const
+{
+    output->deleteLater();
+}
 
 AudioClipPlayer::AudioClipPlayer(QObject *parent)
     : QObject(parent)
-    , soundThread(new QThread)
+    , soundThread(std::make_unique<QThread>())
     , output(new ClipOutput)
 {
     soundThread->setObjectName(QStringLiteral("skerrow-sound"));
-    output->moveToThread(soundThread);
-    // The sinks are deleted on the thread they were made on, as it ends.
-    connect(soundThread, &QThread::finished, output, &QObject::deleteLater);
+    output->moveToThread(soundThread.get());
     soundThread->start();
-    QMetaObject::invokeMethod(output, &ClipOutput::connectToServer, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(output.get(), &ClipOutput::connectToServer, Qt::QueuedConnection);
 }
 
 AudioClipPlayer::~AudioClipPlayer()
 {
+    // Queued before the thread is asked to end, so that the thread deletes
+    // the output before it ends.
+    output.reset();
     soundThread->quit();
-    if (soundThread->wait(QDeadlineTimer(stopWaitMs))) {
-        delete soundThread;
-        return;
-    }
-    // Stuck inside the sound library, with no way out. Deleting a running
-    // QThread is fatal and waiting would hang, so the thread and what lives
-    // on it are left behind until the program ends, which then skips the
-    // clean-up at exit (and so the leak check of a sanitizer build). The
-    // plugin whose code the thread runs is never unloaded.
-    [[maybe_unused]] static const int once = on_exit(exitWithoutCleanUp, nullptr);
+    if (!soundThread->wait(QDeadlineTimer(stopWaitMs)))
+        abandonStuckSoundThread();
+}
+
+void AudioClipPlayer::abandonStuckSoundThread()
+{
+    // Deleting a running QThread is fatal and waiting would hang. The thread
+    // and the output queued for deletion on it stay until the program ends,
+    // as does the plugin whose code the thread runs (it is never unloaded).
+    soundThread.release();
+    skipCleanUpAtExit();
 }
 
 void AudioClipPlayer::play(const char *clipName)
 {
+    ClipOutput *const target = output.get();
     QMetaObject::invokeMethod(
-        output, [output = output, clip = std::string(clipName)] { output->play(clip); }, Qt::QueuedConnection);
+        target, [target, clip = std::string(clipName)] { target->play(clip); }, Qt::QueuedConnection);
 }

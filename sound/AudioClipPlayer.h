@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class ClipOutput;
 class QThread;
 
@@ -23,13 +25,26 @@ public:
     /// Reads the clips and starts the sound thread, which connects to the
     /// sound server at once; a clip's output is opened when it plays.
     explicit AudioClipPlayer(QObject *parent = nullptr);
-    /// Stops the sound thread, or leaves it behind if it is stuck.
+    /// Stops the sound thread, or abandons it if it is stuck.
     ~AudioClipPlayer() override;
 
     /// Hands the clip's name over to the sound thread and returns at once.
     void play(const char *clipName) override;
 
 private:
-    QThread *soundThread;
-    ClipOutput *output; // lives on the sound thread
+    /// Deletes the output on the sound thread, where its sinks were made and
+    /// must be deleted: in the thread's event loop, or as the thread ends.
+    struct DeleteOnItsThread {
+        void operator()(ClipOutput *output) const;
+    };
+
+    /// The way out for a sound thread stuck in the sound library, which
+    /// neither ends nor may be deleted while it runs: the thread and the
+    /// output on it are left until the program ends, and the program then
+    /// skips its clean-up at exit. The hook that skips it is registered here,
+    /// once, as it must come after the sound library's own.
+    void abandonStuckSoundThread();
+
+    std::unique_ptr<QThread> soundThread;
+    std::unique_ptr<ClipOutput, DeleteOnItsThread> output; /**< lives on soundThread */
 };

@@ -1,13 +1,13 @@
 #include "sound/ClipOutput.h"
 
+#include "sound/ClipNames.h"
+
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QFile>
 #include <QMediaDevices>
 
 namespace {
-
-const char *const clipNames[] = {"HIT1", "HIT2", "MISS1", "MISS2"};
 
 // How long a sink is kept after its clip has ended. Stopping a sink drops
 // whatever the sound server still holds of its clip, and its sound can still
@@ -31,13 +31,15 @@ int playingTimeMs(const WaveClip &clip)
 
 ClipOutput::ClipOutput(QObject *parent) : QObject(parent)
 {
-    for (const char *name : clipNames) {
+    for (const char *name : ClipNames::all) {
         if (std::optional<WaveClip> clip = readEmbeddedClip(name))
             clips.emplace(name, std::move(*clip));
     }
     releaseTimer.setSingleShot(true);
     connect(&releaseTimer, &QTimer::timeout, this, &ClipOutput::release);
 }
+
+ClipOutput::~ClipOutput() = default;
 
 void ClipOutput::connectToServer()
 {
@@ -57,7 +59,7 @@ void ClipOutput::play(const std::string &clipName)
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull())
         return;
-    sink = new QAudioSink(output, clip.format(), this);
+    sink = std::make_unique<QAudioSink>(output, clip.format());
     // Room for the whole clip: it is handed over at once and so plays on
     // even when this thread is busy.
     sink->setBufferSize(clip.pcm().size());
@@ -74,6 +76,5 @@ void ClipOutput::release()
     sink->stop();
     // Deleting a sink runs the event loop for a moment, which must not
     // happen in the middle of play().
-    sink->deleteLater();
-    sink = nullptr;
+    sink.release()->deleteLater();
 }

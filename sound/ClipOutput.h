@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <map>
+#include <memory>
 #include <string>
 
 class QAudioSink;
@@ -19,6 +20,7 @@ class ClipOutput : public QObject
 public:
     /// Reads the clips.
     explicit ClipOutput(QObject *parent = nullptr);
+    ~ClipOutput() override;
 
     /// Connects to the sound server, which takes a few ms, tens of ms on a
     /// busy machine: done ahead, it stays out of the first clip.
@@ -32,6 +34,6 @@ private:
     void release();
 
     std::map<std::string, WaveClip> clips;
-    QAudioSink *sink = nullptr; // the last clip's, until it is released
-    QTimer releaseTimer{this};  // a child, so that it moves along with this
+    std::unique_ptr<QAudioSink> sink; /**< the last clip's, until it is released */
+    QTimer releaseTimer{this};        /**< a child, so that it moves along with this */
 };

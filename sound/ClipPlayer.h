@@ -1,8 +1,10 @@
 #pragma once
 
+#include "sound/ClipNames.h"
+
 #include <QtPlugin>
 
-/// Plays the game's sound clips, named "HIT1", "HIT2", "MISS1" or "MISS2".
+/// Plays the game's sound clips, by the names in ClipNames.
 /// The window talks to this seam so that tests can record what was asked,
 /// and the audio plugin implements it.
 class ClipPlayer

@@ -1,6 +1,6 @@
-// Writes the game's four sound clips, HIT1.wav, HIT2.wav, MISS1.wav and
-// MISS2.wav, into the folder given on the command line. The game embeds the
-// copies in resources/sounds; after changing a sound, run
+// Writes the game's four sound clips, one <name>.wav for each name in
+// sound/ClipNames.h, into the folder given on the command line. The game
+// embeds the copies in resources/sounds; after changing a sound, run
 // `makeclips resources/sounds` from the top folder and commit them (a test
 // holds them to this program's output).
 //
@@ -8,6 +8,8 @@
 // seeded generator, and the synthesis uses only + - * / and floor, which IEEE
 // arithmetic rounds the same everywhere (library sin and exp may differ in
 // the last bit between systems, so we bring our own).
+
+#include "sound/ClipNames.h"
 
 #include <cstdint>
 #include <cmath>
@@ -337,10 +339,10 @@ struct ClipRecipe {
 };
 
 const ClipRecipe clips[] = {
-    {"HIT1", 8000, 16, 12006, false, hit1},
-    {"HIT2", 10417, 8, 8448, true, hit2},
-    {"MISS1", 11025, 8, 12210, false, miss1},
-    {"MISS2", 22050, 8, 24296, false, miss2},
+    {ClipNames::hit, 8000, 16, 12006, false, hit1},
+    {ClipNames::alternateHit, 10417, 8, 8448, true, hit2},
+    {ClipNames::miss, 11025, 8, 12210, false, miss1},
+    {ClipNames::alternateMiss, 22050, 8, 24296, false, miss2},
 };
 
 } // namespace

@@ -154,8 +154,8 @@ void TfrmMain::FormCreate()
     rows = ui->spnRows->value();
     columns = ui->spnColumns->value();
     placeOnScreen();
-    hitClipName = "HIT1";
-    missClipName = "MISS1";
+    hitClipName = ClipNames::hit;
+    missClipName = ClipNames::miss;
     seedGenerator();
     game.ReleaseOcean();
     collapseStatusMemo();
@@ -280,8 +280,8 @@ void TfrmMain::OnCellCountChange()
 void TfrmMain::chkAltSoundsClick()
 {
     const bool alternate = ui->chkAltSounds->isChecked();
-    hitClipName = alternate ? "HIT2" : "HIT1";
-    missClipName = alternate ? "MISS2" : "MISS1";
+    hitClipName = alternate ? ClipNames::alternateHit : ClipNames::hit;
+    missClipName = alternate ? ClipNames::alternateMiss : ClipNames::miss;
 }
 
 void TfrmMain::showCounters(const std::string &shotsTaken, const std::string &boatsRemaining)

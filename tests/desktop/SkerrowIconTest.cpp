@@ -11,7 +11,8 @@
 
 namespace {
 
-const int embeddedSizes[] = {16, 32, 48, 64};
+// From resources/IconSizes.cmake, by way of the build.
+const int embeddedSizes[] = {SKERROW_WINDOW_ICON_SIZES};
 
 bool hasOpaquePixels(const QImage &image)
 {

@@ -1,11 +1,17 @@
 // The four clips as embedded in skerrow_sound, read byte by byte.
 
+#include "sound/ClipNames.h"
 #include "sound/WaveClip.h"
+#include "WaveLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -23,11 +29,29 @@ void PrintTo(const ClipLayout &layout, std::ostream *out)
 }
 
 const ClipLayout layouts[] = {
-    {"HIT1", 8000, 16, 12006, false},
-    {"HIT2", 10417, 8, 8448, true},
-    {"MISS1", 11025, 8, 12210, false},
-    {"MISS2", 22050, 8, 24296, false},
+    {ClipNames::hit, 8000, 16, 12006, false},
+    {ClipNames::alternateHit, 10417, 8, 8448, true},
+    {ClipNames::miss, 11025, 8, 12210, false},
+    {ClipNames::alternateMiss, 22050, 8, 24296, false},
 };
+
+// sound/CMakeLists.txt names the clips to embed, ClipNames.h those the code
+// plays, and the table above those checked here: a clip missing from any of
+// them would go unheard or unchecked.
+TEST(EmbeddedClips, AreExactlyTheNamedOnes)
+{
+    std::set<std::string> named;
+    for (const char *name : ClipNames::all)
+        named.insert(name + std::string(".wav"));
+    std::set<std::string> inResources;
+    for (const QString &file : QDir(QStringLiteral(":/sounds")).entryList(QDir::Files))
+        inResources.insert(file.toStdString());
+    std::set<std::string> tabled;
+    for (const ClipLayout &layout : layouts)
+        tabled.insert(layout.name + std::string(".wav"));
+    EXPECT_EQ(inResources, named);
+    EXPECT_EQ(tabled, named);
+}
 
 QByteArray embedded(const char *name)
 {
@@ -45,31 +69,34 @@ class EmbeddedClip : public testing::TestWithParam<ClipLayout>
 TEST_P(EmbeddedClip, HasExactlyTheRiffLayoutOfItsTable)
 {
     const ClipLayout &layout = GetParam();
+    using namespace WaveLayout;
     const QByteArray file = embedded(layout.name);
-    const qsizetype dataHeader = layout.hasFact ? 48 : 36;
-    ASSERT_EQ(file.size(), dataHeader + 8 + layout.dataBytes);
+    // The fact chunk, where there is one, comes between fmt and data.
+    const qsizetype dataChunk = layout.hasFact ? afterFmt + headerSize + factBodySize : afterFmt;
+    ASSERT_EQ(file.size(), dataChunk + headerSize + layout.dataBytes);
 
-    EXPECT_EQ(file.left(4), "RIFF");
-    EXPECT_EQ(u32(file, 4), file.size() - 8);
-    EXPECT_EQ(file.mid(8, 4), "WAVE");
+    EXPECT_EQ(file.left(idSize), "RIFF");
+    EXPECT_EQ(u32(file, riffSize), file.size() - headerSize);
+    EXPECT_EQ(file.mid(waveId, idSize), "WAVE");
 
-    EXPECT_EQ(file.mid(12, 4), "fmt ");
-    EXPECT_EQ(u32(file, 16), 16u);
-    EXPECT_EQ(u16(file, 20), 1u) << "PCM";
-    EXPECT_EQ(u16(file, 22), 1u) << "channels";
-    EXPECT_EQ(u32(file, 24), layout.sampleRate);
-    const quint16 blockAlign = layout.bitsPerSample / 8;
-    EXPECT_EQ(u32(file, 28), layout.sampleRate * blockAlign) << "byte rate";
-    EXPECT_EQ(u16(file, 32), blockAlign);
-    EXPECT_EQ(u16(file, 34), layout.bitsPerSample);
+    EXPECT_EQ(file.mid(fmtChunk, idSize), "fmt ");
+    EXPECT_EQ(u32(file, fmtSize), quint32(pcmFmtBodySize));
+    EXPECT_EQ(u16(file, formatTag), 1u) << "PCM";
+    EXPECT_EQ(u16(file, channels), 1u);
+    EXPECT_EQ(u32(file, sampleRate), layout.sampleRate);
+    const quint16 bytesPerSample = layout.bitsPerSample / 8;
+    EXPECT_EQ(u32(file, byteRate), layout.sampleRate * bytesPerSample);
+    EXPECT_EQ(u16(file, blockAlign), bytesPerSample);
+    EXPECT_EQ(u16(file, bitsPerSample), layout.bitsPerSample);
 
     if (layout.hasFact) {
-        EXPECT_EQ(file.mid(36, 4), "fact");
-        EXPECT_EQ(u32(file, 40), 4u);
-        EXPECT_EQ(u32(file, 44), layout.dataBytes / blockAlign) << "samples";
+        const qsizetype factChunk = afterFmt;
+        EXPECT_EQ(file.mid(factChunk, idSize), "fact");
+        EXPECT_EQ(u32(file, factChunk + sizeField), quint32(factBodySize));
+        EXPECT_EQ(u32(file, factChunk + headerSize), layout.dataBytes / bytesPerSample) << "samples";
     }
-    EXPECT_EQ(file.mid(dataHeader, 4), "data");
-    EXPECT_EQ(u32(file, dataHeader + 4), layout.dataBytes);
+    EXPECT_EQ(file.mid(dataChunk, idSize), "data");
+    EXPECT_EQ(u32(file, dataChunk + sizeField), layout.dataBytes);
 }
 
 TEST_P(EmbeddedClip, ReadsAsPlayableSoundThatNeverClips)

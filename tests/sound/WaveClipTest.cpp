@@ -1,6 +1,7 @@
 // Reading clips from RIFF WAVE bytes, well-formed and not.
 
 #include "sound/WaveClip.h"
+#include "WaveLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ void putU16(QByteArray &bytes, quint16 value)
 
 QByteArray chunk(const char *id, const QByteArray &body)
 {
-    QByteArray bytes(id, 4);
+    QByteArray bytes(id, WaveLayout::idSize);
     putU32(bytes, quint32(body.size()));
     bytes += body;
     if (body.size() % 2)
@@ -50,15 +51,18 @@ QByteArray fmtBody(quint16 tag, quint16 channels, quint32 rate, quint16 bits)
 QByteArray riff(const QByteArray &chunks)
 {
     QByteArray bytes("RIFF");
-    putU32(bytes, quint32(4 + chunks.size()));
+    putU32(bytes, quint32(WaveLayout::idSize + chunks.size())); // "WAVE" and the chunks
     return bytes + "WAVE" + chunks;
 }
 
 const QByteArray eightBitSound("\x80\x90\xa0\x90\x80\x70\x60", 7);
+// Its data chunk comes right after its fmt chunk.
 const QByteArray eightBitWave = riff(chunk("fmt ", fmtBody(1, 1, 11025, 8)) + chunk("data", eightBitSound));
+constexpr qsizetype eightBitDataSize = WaveLayout::afterFmt + WaveLayout::sizeField;
 
-/// eightBitWave with the 32-bit value at `at` replaced.
-QByteArray withU32(qsizetype at, quint32 value)
+/// eightBitWave with the value at `at` replaced.
+template<typename Value>
+QByteArray with(qsizetype at, Value value)
 {
     QByteArray bytes = eightBitWave;
     qToLittleEndian(value, bytes.data() + at);
@@ -111,18 +115,23 @@ TEST_P(MalformedWave, GivesNoClip)
 
 const Malformed malformed[] = {
     {"Empty", [] { return QByteArray(); }},
-    {"NotRiff", [] { return QByteArray("RIFX") + eightBitWave.mid(4); }},
-    {"NotWave", [] { return eightBitWave.left(8) + "AVI " + eightBitWave.mid(12); }},
-    {"CutInsideRiffHeader", [] { return eightBitWave.left(10); }},
-    {"CutInsideFmtChunk", [] { return eightBitWave.left(24); }},
+    {"NotRiff", [] { return QByteArray("RIFX") + eightBitWave.mid(WaveLayout::idSize); }},
+    {"NotWave", [] { return eightBitWave.left(WaveLayout::waveId) + "AVI " + eightBitWave.mid(WaveLayout::fmtChunk); }},
+    {"CutInsideRiffHeader", [] { return eightBitWave.left(WaveLayout::waveId + 2); }},
+    {"CutInsideFmtChunk", [] { return eightBitWave.left(WaveLayout::sampleRate); }},
     {"CutInsideData", [] { return eightBitWave.left(eightBitWave.size() - 4); }},
-    {"RiffSizeBeyondTheFile", [] { return withU32(4, quint32(eightBitWave.size())); }},
-    {"RiffSizeAtMaximum", [] { return withU32(4, 0xffffffffu); }},
-    {"FmtSizeBeyondTheFile", [] { return withU32(16, 1000); }},
-    {"FmtSizeAtMaximum", [] { return withU32(16, 0xffffffffu); }},
-    {"FmtTooShort", [] { return riff(chunk("fmt ", fmtBody(1, 1, 11025, 8).left(14)) + chunk("data", "ab")); }},
-    {"DataSizeBeyondTheFile", [] { return withU32(40, 9); }},
-    {"DataSizeAtMaximum", [] { return withU32(40, 0xfffffff0u); }},
+    {"RiffSizeBeyondTheFile", [] { return with(WaveLayout::riffSize, quint32(eightBitWave.size())); }},
+    {"RiffSizeAtMaximum", [] { return with(WaveLayout::riffSize, 0xffffffffu); }},
+    {"FmtSizeBeyondTheFile", [] { return with(WaveLayout::fmtSize, quint32(1000)); }},
+    {"FmtSizeAtMaximum", [] { return with(WaveLayout::fmtSize, 0xffffffffu); }},
+    {"FmtTooShort",
+     [] {
+         const QByteArray shortFmt = fmtBody(1, 1, 11025, 8).left(WaveLayout::pcmFmtBodySize - 2);
+         return riff(chunk("fmt ", shortFmt) + chunk("data", "ab"));
+     }},
+    // One byte past the sound and its pad byte.
+    {"DataSizeBeyondTheFile", [] { return with(eightBitDataSize, quint32(eightBitSound.size() + 2)); }},
+    {"DataSizeAtMaximum", [] { return with(eightBitDataSize, 0xfffffff0u); }},
     {"NoFmtChunk", [] { return riff(chunk("data", eightBitSound)); }},
     {"NoDataChunk", [] { return riff(chunk("fmt ", fmtBody(1, 1, 11025, 8))); }},
     {"EmptyData", [] { return riff(chunk("fmt ", fmtBody(1, 1, 11025, 8)) + chunk("data", "")); }},
@@ -131,8 +140,8 @@ const Malformed malformed[] = {
     {"TwentyFourBits", [] { return riff(chunk("fmt ", fmtBody(1, 1, 11025, 24)) + chunk("data", "abc")); }},
     {"FloatSamples", [] { return riff(chunk("fmt ", fmtBody(3, 1, 11025, 32)) + chunk("data", "abcd")); }},
     {"ZeroRate", [] { return riff(chunk("fmt ", fmtBody(1, 1, 0, 8)) + chunk("data", "ab")); }},
-    {"WrongBlockAlign", [] { return withU32(32, 0x00080002u); }},
-    {"WrongByteRate", [] { return withU32(28, 11024); }},
+    {"WrongBlockAlign", [] { return with(WaveLayout::blockAlign, quint16(2)); }},
+    {"WrongByteRate", [] { return with(WaveLayout::byteRate, quint32(11024)); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(WaveClip, MalformedWave, testing::ValuesIn(malformed),

@@ -8,6 +8,9 @@
 //   clipsound keep-playing SECONDS
 //                             plays the clips in turn for SECONDS and checks
 //                             that no play() hangs, with or without a server
+//   clipsound stop            lets the player go while a clip plays, as the
+//                             program does when its window closes, and checks
+//                             that the sound thread has ended, at once
 //
 // A clip is found in the recording by correlating its first 150 ms with it:
 // that gives the sample where the clip begins, to a fraction of a ms, even
@@ -18,12 +21,14 @@
 // Prints one line per measurement and exits 0 when every check passes.
 
 #include "sound/AudioClipPlayer.h"
+#include "sound/ClipNames.h"
 #include "MonitorRecorder.h"
 #include "SoundMatching.h"
 #include "SteadyClock.h"
 #include "sound/WaveClip.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
@@ -36,8 +41,6 @@
 
 namespace {
 
-const char *const clipNames[] = {"HIT1", "HIT2", "MISS1", "MISS2"};
-
 constexpr double longestOnset = 0.060;    // a clip must start this soon after play()
 constexpr double lengthTolerance = 0.030; // a clip's audible length against its playing time
 constexpr double searchSpan = 0.300;      // where to look for a clip after it was asked for
@@ -47,6 +50,9 @@ constexpr double earliestOnset = 0.020;
 constexpr double matchLength = 0.150;     // how much of a clip's start identifies it
 constexpr double pauseBetweenScenes = 0.5;
 constexpr double longestPlayCall = 0.25;  // longer means play() hung
+// Ending the sound thread takes a few ms; the player waits this long before
+// it takes the thread to be stuck and leaves it behind.
+constexpr double longestStop = 0.5;
 
 struct Request {
     const char *clip;
@@ -55,12 +61,12 @@ struct Request {
 using Scene = std::vector<Request>;
 
 const Scene scenes[] = {
-    {{"HIT1", 0.0}},
-    {{"HIT2", 0.0}},
-    {{"MISS1", 0.0}},
-    {{"MISS2", 0.0}},
-    {{"MISS1", 0.0}, {"HIT1", 0.2}}, // a new clip cuts the old one
-    {{"HIT2", 0.0}, {"HIT2", 0.3}},  // the same clip starts over
+    {{ClipNames::hit, 0.0}},
+    {{ClipNames::alternateHit, 0.0}},
+    {{ClipNames::miss, 0.0}},
+    {{ClipNames::alternateMiss, 0.0}},
+    {{ClipNames::miss, 0.0}, {ClipNames::hit, 0.2}},                 // a new clip cuts the old one
+    {{ClipNames::alternateHit, 0.0}, {ClipNames::alternateHit, 0.3}}, // the same clip starts over
 };
 
 struct ClipData {
@@ -71,7 +77,7 @@ struct ClipData {
 std::map<std::string, ClipData> loadClips()
 {
     std::map<std::string, ClipData> clips;
-    for (const char *name : clipNames) {
+    for (const char *name : ClipNames::all) {
         QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
         if (!file.open(QIODevice::ReadOnly))
             continue;
@@ -208,7 +214,7 @@ int record(const QString &source)
 {
     Checker checker;
     const std::map<std::string, ClipData> clips = loadClips();
-    checker.check(clips.size() == std::size(clipNames), "all clips are embedded and readable");
+    checker.check(clips.size() == std::size(ClipNames::all), "all clips are embedded and readable");
     if (checker.failed)
         return 1;
     checkClipsAsStored(clips, checker);
@@ -251,7 +257,7 @@ int keepPlaying(double seconds)
     double slowest = 0.0;
     for (int turn = 0; steadySeconds() < end; ++turn) {
         const double start = steadySeconds();
-        player->play(clipNames[turn % std::size(clipNames)]);
+        player->play(ClipNames::all[turn % std::size(ClipNames::all)]);
         slowest = std::max(slowest, steadySeconds() - start);
         if (turn == 0)
             std::printf("playing\n");
@@ -265,6 +271,46 @@ int keepPlaying(double seconds)
     return 0;
 }
 
+/// The names of this process's threads, as the system shows them.
+QStringList threadNames()
+{
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly))
+            names.append(QString::fromLocal8Bit(name.readAll()).trimmed());
+    }
+    return names;
+}
+
+/// Lets the player go while a clip plays; fails unless its sound thread has
+/// ended when it is gone. A thread that was never asked to end would be taken
+/// for a stuck one and left behind, and the program would end only after the
+/// player's wait for it, without its clean-up.
+int stop()
+{
+    const QString soundThread = QStringLiteral("skerrow-sound");
+    Checker checker;
+    std::optional<AudioClipPlayer> player;
+    measureStart(player);
+    player->play(ClipNames::hit);
+    waitUntil(steadySeconds() + 0.2);
+    checker.check(threadNames().contains(soundThread), "the sound thread runs while a clip plays");
+    const double start = steadySeconds();
+    player.reset();
+    const double stoppedIn = steadySeconds() - start;
+    std::printf("The player stopped in %.1f ms\n", stoppedIn * 1000.0);
+    checker.check(stoppedIn < longestStop, "the player stops at once");
+    // The system lets the thread go a moment after the player has seen it
+    // end; one left behind would run on to the end of the program.
+    const double giveUpAt = steadySeconds() + 1.0;
+    while (threadNames().contains(soundThread) && steadySeconds() < giveUpAt)
+        waitUntil(steadySeconds() + 0.01);
+    checker.check(!threadNames().contains(soundThread), "the sound thread has ended");
+    return checker.failed ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -276,6 +322,8 @@ int main(int argc, char **argv)
         return record(arguments[2]);
     if (arguments.size() == 3 && arguments[1] == QLatin1String("keep-playing"))
         return keepPlaying(arguments[2].toDouble());
-    std::fprintf(stderr, "usage: clipsound record SOURCE | clipsound keep-playing SECONDS\n");
+    if (arguments.size() == 2 && arguments[1] == QLatin1String("stop"))
+        return stop();
+    std::fprintf(stderr, "usage: clipsound record SOURCE | clipsound keep-playing SECONDS | clipsound stop\n");
     return 2;
 }

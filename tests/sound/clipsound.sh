@@ -8,7 +8,9 @@
 #                                stopped at some moment and once frozen first,
 #                                so that it dies while a clip's stream opens:
 #                                nothing hangs or crashes, not even at exit
-# DRIVER is the clipsound program. record runs under
+#   clipsound.sh stop DRIVER     the player, let go while a clip plays, ends
+#                                its sound thread at once
+# DRIVER is the clipsound program. record and stop run under
 # tests/support/private-desktop --pulse and silent under private-desktop
 # alone; lost starts a private desktop for each way of losing the server,
 # lost-stopped and lost-frozen, which run under private-desktop --pulse.
@@ -83,8 +85,11 @@ lost-stopped | lost-frozen)
     fi
     exit "$status"
     ;;
+stop)
+    timeout 30 "$driver" stop
+    ;;
 *)
-    echo "usage: $0 record|silent|lost|lost-stopped|lost-frozen DRIVER" >&2
+    echo "usage: $0 record|silent|lost|lost-stopped|lost-frozen|stop DRIVER" >&2
     exit 2
     ;;
 esac
