@@ -7,6 +7,9 @@
 #include "CloseRequest.h"
 #include "ScreenBoard.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -35,6 +38,23 @@ constexpr QRgb Miss = qRgb(0, 0, 255);
 // Generous, for a loaded machine; the waits poll and end as soon as they can.
 constexpr int StartTimeoutMilliseconds = 60000;
 constexpr int ChangeTimeoutMilliseconds = 20000;
+
+// The game plays through a sound server of its own; closing must not wait
+// for the sound thread, which takes a few ms to end when asked.
+constexpr int CloseMilliseconds = 500;
+
+// The names of a running process's threads.
+QStringList threadNames(qint64 pid)
+{
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly))
+            names.append(QString::fromLocal8Bit(comm.readAll()).trimmed());
+    }
+    return names;
+}
 
 // Runs xdotool on the test's display and gives its output, or nothing when
 // it failed or did not finish in time.
@@ -272,10 +292,18 @@ void EndToEndTest::draggingAlongARowShootsEveryCell()
     saveScreenshotWhenAsked({BoardColumns - 1, row});
 }
 
+// With sound on and clips played, the program ends at once: its sound
+// thread is asked to quit and ends, rather than being waited for in vain.
 void EndToEndTest::closingTheWindowEndsTheProgramWithCodeZero()
 {
+    QVERIFY2(threadNames(m_game.processId()).contains(QStringLiteral("skerrow-sound")),
+             "the game has no sound thread to end");
+    QElapsedTimer closing;
+    closing.start();
     QVERIFY(requestClose(m_display, m_windowId.toUInt()));
     QVERIFY2(m_game.waitForFinished(StartTimeoutMilliseconds), "the game is still running");
+    QVERIFY2(closing.elapsed() < CloseMilliseconds,
+             qPrintable(QStringLiteral("the game took %1 ms to end").arg(closing.elapsed())));
     QCOMPARE(m_game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_game.exitCode(), 0);
 }
