@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Painting the board of the real window: a full repaint of a 30 x 30 board
 // at device pixel ratios 1 and 1.5, and how many cells one pointer move
 // repaints. The offscreen platform has a screen at each ratio.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program whose window shows a 10 x 10 board of water cells and
 // measures what a pointer move over the board costs it: the processor time
 // of all its threads, and how often its threads were switched in, per move.

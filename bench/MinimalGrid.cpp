@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a Qt Widgets program needs to follow the pointer over a 10 x 10
 // board: a grid that frames the cell under the pointer, repainting only the
 // cell the frame leaves and the one it reaches, and two labels that show the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a Qt Widgets window of the game window's shape needs: a tool
 // bar, three spin boxes, three check boxes, a tab holding a painted 10 x 10
 // grid and a plain text edit. The start-up benchmark measures the game

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program on the X display and measures its start-up: the time
 // from exec to the map of its first top-level window, and its resident
 // memory one second after that. Prints both on one line, in milliseconds and

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Skerrow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a pointer move over the board costs the game, against a minimal Qt
 # Widgets grid that repaints the same two cells and updates two labels
 # (bench/MinimalGrid.cpp), on a private X server with a private sound

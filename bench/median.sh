@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Skerrow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the benchmarks that report medians.
 #   median    prints the median of the numbers on standard input, one a line
 

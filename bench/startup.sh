@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Skerrow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of the game against a minimal Qt Widgets window of the same shape
 # (bench/MinimalWindow.cpp), on a private X server with a private sound
 # server, as on a desktop: the time from exec to the window being mapped, and

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Skerrow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # skerrow_install_binary(TARGET DESTINATION)
 # Installs a program or module that we ship. Installed, it finds Qt in the
 # system's library folders and ships no libraries of its own, so Qt's

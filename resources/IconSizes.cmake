@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Skerrow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The sizes, in pixels, at which the icon is rendered from its SVG and
 # installed, and those of them that the window embeds: the sizes a window
 # icon is shown at, as the larger ones would only cost start-up time and

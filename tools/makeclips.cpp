@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the game's four sound clips, one <name>.wav for each name in
 // sound/ClipNames.h, into the folder given on the command line. The game
 // embeds the copies in resources/sounds; after changing a sound, run

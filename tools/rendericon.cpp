@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the application's SVG icon to a square PNG. It runs at build time,
 // so the program itself embeds plain PNGs and needs no SVG support.
 //

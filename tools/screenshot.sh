@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Skerrow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes docs/screenshot.png again: the end-to-end test plays a few shots on
 # its own X server and saves the window as it stands after them.
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's window, unit SkerrowMain.
 //
 // Two kinds of name meet here. The names from the window's design keep

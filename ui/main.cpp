@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/DeferredClipPlayer.h"
 #include "ui/SkerrowApplication.h"
 #include "ui/SkerrowMain.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Skerrow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks a Debian copyright file: machine-readable, with the text of every
 licence it names, and the program licensed GPL-3+ by The Skerrow developers.
 Debian's own Python, for which python3-debian is installed.

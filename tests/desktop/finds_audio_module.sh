@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Skerrow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts an installed program from where it was installed, on the offscreen
 # platform, and checks that once its window is up it loads the audio module
 # it was installed with, still runs, and prints no "No sound" warning.

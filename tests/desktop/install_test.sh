@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Skerrow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a fresh prefix and checks what lands there: exactly
 # the expected files, icons of the size their folder names, a desktop entry
 # and metainfo that the freedesktop.org tools accept and that name the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Skerrow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from the build into a scratch folder and checks it:
 # lintian finds no error or warning in it; it holds the expected files under
 # /usr, a machine-readable copyright file and a changelog of this version; its

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Skerrow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The built game as a screen reader finds it on the accessibility bus.
 
 Launches the game on a private X server, session bus and accessibility bus

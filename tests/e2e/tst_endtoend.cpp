@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built game on a real X server, driven by xdotool as a player would and
 // checked from screenshots. The steps run in order on one running game.
 // It runs on the display it is given, which must be a private one

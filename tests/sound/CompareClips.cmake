@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Skerrow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs makeclips into OUTPUT and checks that it writes exactly the clips in
 # the COMMITTED folder, byte for byte.
 file(REMOVE_RECURSE ${OUTPUT})

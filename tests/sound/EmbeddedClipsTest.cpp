@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four clips as embedded in skerrow_sound, read byte by byte.
 
 #include "sound/ClipNames.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading clips from RIFF WAVE bytes, well-formed and not.
 
 #include "sound/WaveClip.h"

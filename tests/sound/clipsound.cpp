@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays the embedded clips through the real AudioClipPlayer and checks what
 // comes out, with the help of clipsound.sh, which sets up the sound server.
 //

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Skerrow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the clips through the real player and checks the sound that comes out.
 #   clipsound.sh record DRIVER   on a private PulseAudio server with a null sink:
 #                                clips start promptly, arrive whole, cut each other

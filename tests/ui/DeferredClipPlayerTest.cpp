@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's player loads the audio plugin late, and stays silent and
 // harmless without it or with a file that is no clip player plugin.
 #include "ui/DeferredClipPlayer.h"

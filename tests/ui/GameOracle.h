@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An independent oracle: it re-derives the rules itself, so it asks nothing of KindOf or BoardColors.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The kit of the window tests: the real window with a recording clip
 // player, ways to find and drive its controls and cells, and the main()
 // every window test shares.

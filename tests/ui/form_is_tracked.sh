@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Skerrow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One build after an edit of the form gives a window built from it: the
 # form's header that the window's object file depends on must be the output
 # of a rule whose input is the form. Otherwise Ninja learns only in the next

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive technology reads from the window: names, buddies and the
 // board as a table whose focus follows the selected cell.
 #include "WindowFixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board grid on the real window: its pixels, the frame that follows the
 // pointer, what a pointer move repaints, shooting by mouse and keyboard, and
 // the Cheats hot key.

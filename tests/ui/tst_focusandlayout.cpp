@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard's way through the window, and how the memo, the splitter and
 // the settings boxes answer the window, the splitter handle and the wheel.
 #include "WindowFixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board at the device pixel ratio of this run (QT_SCALE_FACTOR, one run
 // a ratio, on a screen large enough for the window at that ratio): painted
 // on whole device pixels, and the pointer finds the cell it is over.

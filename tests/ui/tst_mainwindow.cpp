@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's lifecycle, layout and settings, driven as a player would.
 #include "WindowFixture.h"
 

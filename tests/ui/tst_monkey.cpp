@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of random player actions on the real window, with the game
 // checked after every one. SKERROW_MONKEY_SEED replays a run; without it
 // every run plays a new stream.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the window opens, as computed: centred in the screen's available
 // area, frame included, as large as fits, its top left on the screen when
 // even its minimum size does not fit. No window: the computation alone.

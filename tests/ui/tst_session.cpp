@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole session as the player has it: the window opens, several games are
 // played to their end with many shots, and the window is closed, which ends
 // the event loop. In the sanitizer build LeakSanitizer looks at the exit for

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a shot shows in the window: the clip asked for, the memo's new lines
 // and the counter labels.
 #include "WindowFixture.h"

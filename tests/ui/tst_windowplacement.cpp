@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the window opens on the screen of this run (a screen set up for the
 // offscreen platform, with a scale factor): centred in the screen's
 // available area, at its own size when that fits, otherwise as large as

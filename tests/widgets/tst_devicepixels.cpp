@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where logical pixels land on the device at the common desktop scales, with
 // no widget: edges and rectangles, the device pixel under a pointer as Qt
 // reports it, the span that holds a pixel, and a painter set to device

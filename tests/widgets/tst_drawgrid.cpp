@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The grid widget alone, with no window and no game: which cell a point
 // falls in, what the owner is asked and when, what its cell source paints
 // and tells, and where the selection goes when the grid shrinks.

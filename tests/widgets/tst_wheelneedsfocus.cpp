@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wheel guard alone: a spin box beside a line edit in a window that
 // notes the wheel events that reach it.
 #include "widgets/WheelNeedsFocus.h"
