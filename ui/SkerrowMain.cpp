@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <chrono>
+#include <cmath>
 #include <iterator>
 #include <random>
 
@@ -60,9 +61,15 @@ bool isCheatsHotKey(const QKeyEvent &event)
 // Where the window may lie on its screen, frame included.
 QRect roomOnScreen(const QScreen &display, QMargins frame)
 {
+    QRect room = display.availableGeometry();
+    // At a fractional scale the area and the frame are rounded to whole
+    // logical pixels; a pixel kept free on each side absorbs that.
+    const qreal ratio = display.devicePixelRatio();
+    if (ratio != std::floor(ratio))
+        room = room.marginsRemoved(QMargins(1, 1, 1, 1));
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
-        return roomBesidePanels(display.availableGeometry(), frame, WindowSize, WaylandPanelAllowance);
-    return display.availableGeometry();
+        return roomBesidePanels(room, frame, WindowSize, WaylandPanelAllowance);
+    return room;
 }
 
 } // namespace
