@@ -13,6 +13,7 @@
 #include "ui/WindowPlacement.h"
 #include "widgets/WheelNeedsFocus.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -21,6 +22,7 @@
 #include <QWindow>
 
 #include <chrono>
+#include <cmath>
 #include <iterator>
 #include <random>
 
@@ -34,6 +36,9 @@ constexpr QSize WindowSize(560, 660);
 constexpr int StatusMemoSnapHeight = 30;
 constexpr int FormFontPixels = 11;
 constexpr int ReadOutFontPixels = 16;
+// Qt cannot see a Wayland desktop's panels: a window too large for the
+// screen leaves this much of it free (a panel of GNOME, KDE or weston fits).
+constexpr int WaylandPanelAllowance = 48;
 // Where X11 and Wayland report the 0 key of the digit row.
 constexpr quint32 DigitRowZeroScanCode = 19;
 
@@ -56,6 +61,20 @@ bool isCheatsHotKey(const QKeyEvent &event)
     if (event.nativeScanCode() != 0)
         return event.nativeScanCode() == DigitRowZeroScanCode;
     return event.key() == Qt::Key_0;
+}
+
+// Where the window may lie on its screen, frame included.
+QRect roomOnScreen(const QScreen &display, QMargins frame)
+{
+    QRect room = display.availableGeometry();
+    // At a fractional scale the area and the frame are rounded to whole
+    // logical pixels; a pixel kept free on each side absorbs that.
+    const qreal ratio = display.devicePixelRatio();
+    if (ratio != std::floor(ratio))
+        room = room.marginsRemoved(QMargins(1, 1, 1, 1));
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        return roomBesidePanels(room, frame, WindowSize, WaylandPanelAllowance);
+    return room;
 }
 
 } // namespace
@@ -102,8 +121,11 @@ void TfrmMain::styleForm()
     setFont(sansSerif(FormFontPixels));
     for (QLabel *label : ui->pnlWaterBottom->findChildren<QLabel *>())
         label->setFont(sansSerif(ReadOutFontPixels));
+    // Its silver is fixed, so is its text's colour: a dark theme's light
+    // text would hardly show on it.
     QPalette strip = ui->pnlWaterBottom->palette();
     strip.setColor(QPalette::Window, QColor(192, 192, 192));
+    strip.setColor(QPalette::WindowText, Qt::black);
     ui->pnlWaterBottom->setPalette(strip);
     // Sky blue fills what the board's cells leave of the grid.
     QPalette board = ui->gridPier->palette();
@@ -158,6 +180,7 @@ void TfrmMain::FormCreate()
     rows = ui->spnRows->value();
     columns = ui->spnColumns->value();
     placeOnScreen();
+    followPlacement();
     hitClipName = ClipNames::hit;
     missClipName = ClipNames::miss;
     seedGenerator();
@@ -172,8 +195,8 @@ void TfrmMain::FormCreate()
     btnNewGameClick();
 }
 
-// No part of the window, least of all the tool bar with "New Game", may lie
-// off the screen.
+// No part of the window, least of all the tool bar with "New Game" or its
+// title bar, may lie off the screen.
 void TfrmMain::placeOnScreen()
 {
     const QScreen *display = screen();
@@ -182,10 +205,40 @@ void TfrmMain::placeOnScreen()
         return;
     }
     const QMargins frame = windowHandle()->frameMargins();
-    const QRect client = placeWindow(display->availableGeometry(), frame, WindowSize, minimumSize());
-    resize(client.size());
-    // A window's position is its frame's.
-    move(client.topLeft() - QPoint(frame.left(), frame.top()));
+    // The geometry is the client's: placed by its frame, the window would
+    // land where a frame not yet known (none, before it is shown) puts it.
+    setGeometry(placeWindow(roomOnScreen(*display, frame), frame, WindowSize, minimumSize()));
+}
+
+void TfrmMain::followPlacement()
+{
+    QWindow *window = windowHandle();
+    connect(new EventRelay(window, QEvent::Expose, this), &EventRelay::received, this,
+            &TfrmMain::placeInFrame);
+    connect(window, &QWindow::screenChanged, this, &TfrmMain::keepOnScreen);
+}
+
+// The window manager frames the window only once it is shown: the first
+// time the window is on the screen, it is placed again, with the frame.
+void TfrmMain::placeInFrame()
+{
+    if (placedInFrame || !windowHandle()->isExposed())
+        return;
+    placedInFrame = true;
+    placeOnScreen();
+}
+
+// Taken to a screen of another size or scale, the window is placed again
+// only when it no longer fits there.
+void TfrmMain::keepOnScreen()
+{
+    const QScreen *display = screen();
+    if (!display)
+        return;
+    const QSize room = roomOnScreen(*display, windowHandle()->frameMargins()).size();
+    const QSize framed = frameGeometry().size();
+    if (framed.width() > room.width() || framed.height() > room.height())
+        placeOnScreen();
 }
 
 // Seeds the game's generator once per run from two draws of a clock-seeded

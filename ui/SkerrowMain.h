@@ -58,6 +58,9 @@ private:
     void orderTabStops();
     void FormCreate();
     void placeOnScreen();
+    void followPlacement();
+    void placeInFrame();
+    void keepOnScreen();
     void FormDestroy();
     void btnNewGameClick();
     void seedGenerator();
@@ -111,6 +114,7 @@ private:
     const char *hitClipName = nullptr;  ///< the hit clip chkAltSounds picks: HIT1 or HIT2
     const char *missClipName = nullptr; ///< the miss clip chkAltSounds picks: MISS1 or MISS2
     bool cheatsAtStart = false;         ///< chkCheats' state when the form opens
+    bool placedInFrame = false;         ///< placed again with the window manager's frame
     /// The colour of unhit boat cells, after chkCheats: water while the fleet is hidden.
     BoardColors::TColor BoatColor = BoardColors::WaterColor;
 };

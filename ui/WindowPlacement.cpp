@@ -15,3 +15,11 @@ QRect placeWindow(QRect available, QMargins frame, QSize wanted, QSize minimum)
                               std::max(framed.top(), available.top())));
     return framed.marginsRemoved(frame);
 }
+
+QRect roomBesidePanels(QRect screen, QMargins frame, QSize wanted, int panelAllowance)
+{
+    const QSize framed = wanted.grownBy(frame);
+    if (framed.width() <= screen.width() && framed.height() <= screen.height())
+        return screen;
+    return screen.adjusted(0, panelAllowance, 0, 0);
+}

@@ -15,3 +15,10 @@
 /// still does not fit keeps the window's top left on the screen. Returns
 /// the client geometry, frame excluded.
 QRect placeWindow(QRect available, QMargins frame, QSize wanted, QSize minimum);
+
+/// The part of a `screen` a window may fill where the platform cannot see
+/// the desktop's panels (Wayland): the whole screen when the `wanted`
+/// client size and its `frame` fit on it, else the screen less
+/// `panelAllowance` at the top, so that a window sized to it leaves room for
+/// a panel wherever the compositor puts it.
+QRect roomBesidePanels(QRect screen, QMargins frame, QSize wanted, int panelAllowance);

@@ -16,6 +16,8 @@ class PlaceWindowTest : public QObject
 private slots:
     void placesTheClientArea_data();
     void placesTheClientArea();
+    void leavesRoomForUnseenPanels_data();
+    void leavesRoomForUnseenPanels();
 };
 
 void PlaceWindowTest::placesTheClientArea_data()
@@ -68,6 +70,31 @@ void PlaceWindowTest::placesTheClientArea()
     QFETCH(QRect, client);
 
     QCOMPARE(placeWindow(available, frame, wanted, minimum), client);
+}
+
+// Where panels are unseen, a screen that holds the window is left whole;
+// one too small loses the panel's allowance at the top.
+void PlaceWindowTest::leavesRoomForUnseenPanels_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("room");
+    const QMargins titled(3, 30, 3, 3);
+
+    QTest::newRow("holds the window") << QRect(0, 0, 1920, 1048) << titled << QRect(0, 0, 1920, 1048);
+    QTest::newRow("holds it exactly") << QRect(0, 0, 566, 693) << titled << QRect(0, 0, 566, 693);
+    QTest::newRow("one pixel too low") << QRect(0, 0, 566, 692) << titled << QRect(0, 48, 566, 644);
+    QTest::newRow("too low by its frame only") << QRect(0, 0, 960, 680) << titled << QRect(0, 48, 960, 632);
+    QTest::newRow("too narrow") << QRect(10, 20, 500, 1000) << QMargins() << QRect(10, 68, 500, 952);
+}
+
+void PlaceWindowTest::leavesRoomForUnseenPanels()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, room);
+
+    QCOMPARE(roomBesidePanels(screen, frame, QSize(560, 660), 48), room);
 }
 
 QTEST_APPLESS_MAIN(PlaceWindowTest)
