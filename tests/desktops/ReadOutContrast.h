@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How readable the read-out strip's text is in a picture of it: contrast as
 // WCAG defines it, word by word, against the strip's own colour.
 #pragma once

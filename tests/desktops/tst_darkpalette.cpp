@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The read-out strip in Qt's Fusion style with a dark palette, as a desktop
 // that sets a dark Qt palette shows it: every word on the silver strip
 // stands out from it as WCAG asks of text.

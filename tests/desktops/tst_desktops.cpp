@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Skerrow developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built game on the desktops players have: under a window manager, on
 // Wayland, in a dark theme. Each check starts the game on the private
 // desktop it is run on (tests/support/private-desktop), never the user's
