@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int widenedSampleSize = 2;
+
 constexpr qsizetype chunkHeaderSize = 8;
 constexpr qsizetype pcmFormatSize = 16;
 
@@ -42,6 +44,18 @@ QAudioFormat formatFromChunk(const QByteArray &file, qsizetype body, qsizetype s
     return format;
 }
 
+/// 8-bit unsigned samples as 16-bit signed ones of the same sound: silence
+/// becomes 0 instead of 128.
+QByteArray widened(const QByteArray &unsignedBytes)
+{
+    QByteArray samples(unsignedBytes.size() * widenedSampleSize, Qt::Uninitialized);
+    for (qsizetype i = 0; i < unsignedBytes.size(); ++i) {
+        const auto sample = qint16((static_cast<unsigned char>(unsignedBytes[i]) - 128) * 256);
+        qToLittleEndian(sample, samples.data() + i * widenedSampleSize);
+    }
+    return samples;
+}
+
 } // namespace
 
 std::optional<WaveClip> WaveClip::fromWave(const QByteArray &file)
@@ -72,5 +86,9 @@ std::optional<WaveClip> WaveClip::fromWave(const QByteArray &file)
     }
     if (!format.isValid() || !data || data->isEmpty() || data->size() % format.bytesPerFrame() != 0)
         return std::nullopt;
+    if (format.sampleFormat() == QAudioFormat::UInt8) {
+        format.setSampleFormat(QAudioFormat::Int16);
+        data = widened(*data);
+    }
     return WaveClip(format, *data);
 }
