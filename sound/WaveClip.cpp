@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <cmath>
+
 namespace {
 
 constexpr int widenedSampleSize = 2;
@@ -91,4 +93,26 @@ std::optional<WaveClip> WaveClip::fromWave(const QByteArray &file)
         data = widened(*data);
     }
     return WaveClip(format, *data);
+}
+
+WaveClip WaveClip::resampled(int rate) const
+{
+    const qsizetype count = samples.size() / widenedSampleSize;
+    const auto sampleAt = [this](qsizetype index) {
+        return qFromLittleEndian<qint16>(samples.constData() + index * widenedSampleSize);
+    };
+    const double step = double(audioFormat.sampleRate()) / rate;
+    const auto resultCount = qsizetype(double(count - 1) / step) + 1;
+    QByteArray result(resultCount * widenedSampleSize, Qt::Uninitialized);
+    for (qsizetype i = 0; i < resultCount; ++i) {
+        const double position = double(i) * step;
+        const auto index = qsizetype(position);
+        const double fraction = position - double(index);
+        const double next = index + 1 < count ? sampleAt(index + 1) : sampleAt(index);
+        const auto sample = qint16(std::lround(sampleAt(index) * (1.0 - fraction) + next * fraction));
+        qToLittleEndian(sample, result.data() + i * widenedSampleSize);
+    }
+    QAudioFormat format = audioFormat;
+    format.setSampleRate(rate);
+    return WaveClip(format, result);
 }

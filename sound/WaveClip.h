@@ -27,6 +27,10 @@ public:
     /// The sound data, whole frames only.
     QByteArray pcm() const { return samples; }
 
+    /// The same sound at another sample rate, by linear interpolation: the
+    /// first sample stays, and the clip lasts as long, to within a sample.
+    WaveClip resampled(int rate) const;
+
 private:
     WaveClip(const QAudioFormat &format, const QByteArray &pcm) : audioFormat(format), samples(pcm) {}
 

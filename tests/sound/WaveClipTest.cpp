@@ -98,6 +98,24 @@ TEST(WaveClip, ReadsSixteenBitSignedMonoAfterChunksItDoesNotKnow)
     EXPECT_EQ(clip->pcm(), sound);
 }
 
+// Between samples by straight lines, first and last sample kept.
+TEST(WaveClip, ResamplesByLinearInterpolation)
+{
+    QByteArray sound;
+    for (const qint16 sample : {0, 1000, -1000, 0})
+        putU16(sound, quint16(sample));
+    const std::optional<WaveClip> clip =
+        WaveClip::fromWave(riff(chunk("fmt ", fmtBody(1, 1, 8000, 16)) + chunk("data", sound)));
+    ASSERT_TRUE(clip);
+    const WaveClip resampled = clip->resampled(16000);
+    EXPECT_EQ(resampled.format().sampleRate(), 16000);
+    EXPECT_EQ(resampled.format().sampleFormat(), QAudioFormat::Int16);
+    QByteArray expected;
+    for (const qint16 sample : {0, 500, 1000, 0, -1000, -500, 0})
+        putU16(expected, quint16(sample));
+    EXPECT_EQ(resampled.pcm().toHex(' '), expected.toHex(' '));
+}
+
 struct Malformed {
     const char *name;
     std::function<QByteArray()> bytes;
