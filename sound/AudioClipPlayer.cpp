@@ -15,6 +15,25 @@
 
 namespace {
 
+// What the sound server and every mixer show for the game's sound, the same
+// in every run, so that the volume a player sets for the game is kept.
+// libpulse reads these as it connects; they override the name the audio
+// backend gives its connection, "QtPulseAudio:<process id>". Set in the
+// process's environment only where the user has not set them.
+constexpr const char *soundIdentity[][2] = {
+    {"PULSE_PROP_OVERRIDE_application.name", "Skerrow"},
+    {"PULSE_PROP_OVERRIDE_application.id", "org.orlet.Skerrow"},
+    {"PULSE_PROP_OVERRIDE_application.icon_name", "org.orlet.Skerrow"},
+};
+
+void nameTheGamesSound()
+{
+    for (const auto &[variable, value] : soundIdentity) {
+        if (!qEnvironmentVariableIsSet(variable))
+            qputenv(variable, value);
+    }
+}
+
 // How long the destructor waits for the sound thread. Ending it takes a few
 // ms; a thread still busy after this is taken to be stuck for good.
 constexpr int stopWaitMs = 500;
@@ -51,6 +70,8 @@ AudioClipPlayer::AudioClipPlayer(QObject *parent)
     , soundThread(std::make_unique<QThread>())
     , output(new ClipOutput)
 {
+    // Before the sound thread first connects to the sound server.
+    nameTheGamesSound();
     soundThread->setObjectName(QStringLiteral("skerrow-sound"));
     output->moveToThread(soundThread.get());
     soundThread->start();

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QMediaDevices>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // How long a sink is kept after its clip has ended. Stopping a sink drops
@@ -18,12 +21,26 @@ namespace {
 // be on the way to the speaker some time after its last byte left the sink.
 constexpr int releaseDelayMs = 2000;
 
+// PipeWire starts a stream whose rate divides neither of the rates sound
+// cards run at some 150-200 ms late; such a clip is resampled once, ahead.
+constexpr int cardRates[] = {44100, 48000};
+constexpr int rateForOddClips = 48000;
+
+bool playsPromptlyAtItsRate(const WaveClip &clip)
+{
+    const int rate = clip.format().sampleRate();
+    return std::any_of(std::begin(cardRates), std::end(cardRates), [rate](int card) { return card % rate == 0; });
+}
+
 std::optional<WaveClip> readEmbeddedClip(const char *name)
 {
     QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return WaveClip::fromWave(file.readAll());
+    std::optional<WaveClip> clip = WaveClip::fromWave(file.readAll());
+    if (clip && !playsPromptlyAtItsRate(*clip))
+        clip = clip->resampled(rateForOddClips);
+    return clip;
 }
 
 int playingTimeMs(const WaveClip &clip)

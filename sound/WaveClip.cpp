@@ -6,7 +6,11 @@
 
 #include <QtEndian>
 
+#include <cmath>
+
 namespace {
+
+constexpr int widenedSampleSize = 2;
 
 constexpr qsizetype chunkHeaderSize = 8;
 constexpr qsizetype pcmFormatSize = 16;
@@ -46,6 +50,18 @@ QAudioFormat formatFromChunk(const QByteArray &file, qsizetype body, qsizetype s
     return format;
 }
 
+/// 8-bit unsigned samples as 16-bit signed ones of the same sound: silence
+/// becomes 0 instead of 128.
+QByteArray widened(const QByteArray &unsignedBytes)
+{
+    QByteArray samples(unsignedBytes.size() * widenedSampleSize, Qt::Uninitialized);
+    for (qsizetype i = 0; i < unsignedBytes.size(); ++i) {
+        const auto sample = qint16((static_cast<unsigned char>(unsignedBytes[i]) - 128) * 256);
+        qToLittleEndian(sample, samples.data() + i * widenedSampleSize);
+    }
+    return samples;
+}
+
 } // namespace
 
 std::optional<WaveClip> WaveClip::fromWave(const QByteArray &file)
@@ -76,5 +92,31 @@ std::optional<WaveClip> WaveClip::fromWave(const QByteArray &file)
     }
     if (!format.isValid() || !data || data->isEmpty() || data->size() % format.bytesPerFrame() != 0)
         return std::nullopt;
+    if (format.sampleFormat() == QAudioFormat::UInt8) {
+        format.setSampleFormat(QAudioFormat::Int16);
+        data = widened(*data);
+    }
     return WaveClip(format, *data);
+}
+
+WaveClip WaveClip::resampled(int rate) const
+{
+    const qsizetype count = samples.size() / widenedSampleSize;
+    const auto sampleAt = [this](qsizetype index) {
+        return qFromLittleEndian<qint16>(samples.constData() + index * widenedSampleSize);
+    };
+    const double step = double(audioFormat.sampleRate()) / rate;
+    const auto resultCount = qsizetype(double(count - 1) / step) + 1;
+    QByteArray result(resultCount * widenedSampleSize, Qt::Uninitialized);
+    for (qsizetype i = 0; i < resultCount; ++i) {
+        const double position = double(i) * step;
+        const auto index = qsizetype(position);
+        const double fraction = position - double(index);
+        const double next = index + 1 < count ? sampleAt(index + 1) : sampleAt(index);
+        const auto sample = qint16(std::lround(sampleAt(index) * (1.0 - fraction) + next * fraction));
+        qToLittleEndian(sample, result.data() + i * widenedSampleSize);
+    }
+    QAudioFormat format = audioFormat;
+    format.setSampleRate(rate);
+    return WaveClip(format, result);
 }

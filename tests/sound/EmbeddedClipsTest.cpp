@@ -110,18 +110,21 @@ TEST_P(EmbeddedClip, ReadsAsPlayableSoundThatNeverClips)
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->format().sampleRate(), int(layout.sampleRate));
     EXPECT_EQ(clip->format().channelCount(), 1);
-    EXPECT_EQ(clip->format().sampleFormat(),
-              layout.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    // 8-bit clips too: silence must be zero, whatever the server fills a
+    // pause with.
+    EXPECT_EQ(clip->format().sampleFormat(), QAudioFormat::Int16);
     const QByteArray pcm = clip->pcm();
-    ASSERT_EQ(pcm.size(), qsizetype(layout.dataBytes));
+    const qsizetype samples = layout.dataBytes / (layout.bitsPerSample / 8);
+    ASSERT_EQ(pcm.size(), samples * 2);
 
     // Samples at the rails would mean the sound was clipped; the last one is
-    // silence after the fade-out.
+    // silence after the fade-out. Measured in the file's own steps: an 8-bit
+    // clip's samples are widened by 256.
+    const int step = layout.bitsPerSample == 8 ? 256 : 1;
     int peak = 0;
     int last = 0;
-    for (qsizetype at = 0; at < pcm.size(); at += layout.bitsPerSample / 8) {
-        last = layout.bitsPerSample == 8 ? static_cast<unsigned char>(pcm[at]) - 128
-                                         : qFromLittleEndian<qint16>(pcm.constData() + at);
+    for (qsizetype at = 0; at < pcm.size(); at += 2) {
+        last = qFromLittleEndian<qint16>(pcm.constData() + at) / step;
         peak = std::max(peak, std::abs(last));
     }
     const int rail = layout.bitsPerSample == 8 ? 128 : 32768;

@@ -59,7 +59,10 @@ QByteArray riff(const QByteArray &chunks)
     return bytes + "WAVE" + chunks;
 }
 
-const QByteArray eightBitSound("\x80\x90\xa0\x90\x80\x70\x60", 7);
+// Silence, both rails and steps between them.
+const QByteArray eightBitSound("\x80\x90\xff\x00\x80\x70\x01", 7);
+// The same sound as 16-bit signed samples, little-endian.
+const QByteArray eightBitSoundWidened("\x00\x00\x00\x10\x00\x7f\x00\x80\x00\x00\x00\xf0\x00\x81", 14);
 // Its data chunk comes right after its fmt chunk.
 const QByteArray eightBitWave = riff(chunk("fmt ", fmtBody(1, 1, 11025, 8)) + chunk("data", eightBitSound));
 constexpr qsizetype eightBitDataSize = WaveLayout::afterFmt + WaveLayout::sizeField;
@@ -73,14 +76,16 @@ QByteArray with(qsizetype at, Value value)
     return bytes;
 }
 
-TEST(WaveClip, ReadsEightBitUnsignedMono)
+// Widened, so that silence is zero: a sound server that fills a pause with
+// zero bytes would otherwise play full negative scale.
+TEST(WaveClip, ReadsEightBitUnsignedMonoAsSixteenBitSigned)
 {
     const std::optional<WaveClip> clip = WaveClip::fromWave(eightBitWave);
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->format().sampleRate(), 11025);
     EXPECT_EQ(clip->format().channelCount(), 1);
-    EXPECT_EQ(clip->format().sampleFormat(), QAudioFormat::UInt8);
-    EXPECT_EQ(clip->pcm(), eightBitSound); // odd size: the pad byte is not sound
+    EXPECT_EQ(clip->format().sampleFormat(), QAudioFormat::Int16);
+    EXPECT_EQ(clip->pcm().toHex(' '), eightBitSoundWidened.toHex(' ')); // odd size: the pad byte is not sound
 }
 
 TEST(WaveClip, ReadsSixteenBitSignedMonoAfterChunksItDoesNotKnow)
@@ -95,6 +100,24 @@ TEST(WaveClip, ReadsSixteenBitSignedMonoAfterChunksItDoesNotKnow)
     EXPECT_EQ(clip->format().sampleRate(), 8000);
     EXPECT_EQ(clip->format().sampleFormat(), QAudioFormat::Int16);
     EXPECT_EQ(clip->pcm(), sound);
+}
+
+// Between samples by straight lines, first and last sample kept.
+TEST(WaveClip, ResamplesByLinearInterpolation)
+{
+    QByteArray sound;
+    for (const qint16 sample : {0, 1000, -1000, 0})
+        putU16(sound, quint16(sample));
+    const std::optional<WaveClip> clip =
+        WaveClip::fromWave(riff(chunk("fmt ", fmtBody(1, 1, 8000, 16)) + chunk("data", sound)));
+    ASSERT_TRUE(clip);
+    const WaveClip resampled = clip->resampled(16000);
+    EXPECT_EQ(resampled.format().sampleRate(), 16000);
+    EXPECT_EQ(resampled.format().sampleFormat(), QAudioFormat::Int16);
+    QByteArray expected;
+    for (const qint16 sample : {0, 500, 1000, 0, -1000, -500, 0})
+        putU16(expected, quint16(sample));
+    EXPECT_EQ(resampled.pcm().toHex(' '), expected.toHex(' '));
 }
 
 struct Malformed {

@@ -7,8 +7,9 @@
 //
 //   clipsound record SOURCE   records SOURCE (the monitor of the sink the player
 //                             plays into) while playing scenes, and checks that
-//                             every clip starts promptly, arrives whole, and
-//                             that a new clip cuts the one still playing
+//                             every clip starts promptly, arrives whole, is
+//                             followed by silence, and that a new clip cuts
+//                             the one still playing
 //   clipsound keep-playing SECONDS
 //                             plays the clips in turn for SECONDS and checks
 //                             that no play() hangs, with or without a server
@@ -19,8 +20,11 @@
 // A clip is found in the recording by correlating its first 150 ms with it:
 // that gives the sample where the clip begins, to a fraction of a ms, even
 // under another sound. Its audible length runs from there to the end of the
-// last 5 ms window whose peak reaches -30 dBFS. A cut clip is fitted, next to
-// the clip that cut it, to the recording just before and just after the cut.
+// last 5 ms window whose peak reaches -30 dBFS. Before a scene's first clip and
+// after its last one, up to the next scene, nothing may reach that level: no
+// offset, click or thump from a sink as it opens, idles or is released. A cut
+// clip is fitted, next to the clip that cut it, to the recording just before
+// and just after the cut.
 //
 // Prints one line per measurement and exits 0 when every check passes.
 
@@ -54,6 +58,10 @@ constexpr double earliestOnset = 0.020;
 constexpr double matchLength = 0.150;     // how much of a clip's start identifies it
 constexpr double pauseBetweenScenes = 0.5;
 constexpr double longestPlayCall = 0.25;  // longer means play() hung
+// The player keeps a clip's sink this long after the clip: the recording runs
+// on past the last one, so that its release is heard too.
+constexpr double sinkKeptFor = 2.0;
+constexpr double silenceMargin = 0.005; // around a clip, for the dating of the recording
 // Ending the sound thread takes a few ms; the player waits this long before
 // it takes the thread to be stuck and leaves it behind.
 constexpr double longestStop = 0.5;
@@ -144,9 +152,40 @@ std::vector<std::vector<Played>> playScenes(ClipPlayer &player, const std::map<s
     return played;
 }
 
-/// Checks one scene of the recording, which ends at sample `sceneEnd`.
+/// The largest magnitude in a span of a signal, and its mean, the offset.
+struct Level {
+    float peak = 0.0f;
+    double mean = 0.0;
+};
+
+Level levelOf(const Signal &signal, std::size_t from, std::size_t to)
+{
+    Level level;
+    to = std::min(to, signal.size());
+    if (from >= to)
+        return level;
+    for (std::size_t i = from; i < to; ++i) {
+        level.peak = std::max(level.peak, std::fabs(signal[i]));
+        level.mean += signal[i];
+    }
+    level.mean /= double(to - from);
+    return level;
+}
+
+/// Checks that nothing sounds in recording[from, to).
+void checkSilence(const Signal &recording, std::size_t from, std::size_t to, const char *where,
+                  const char *what, Checker &checker)
+{
+    const Level level = levelOf(recording, from, to);
+    std::printf("  silence %-6s for %6.1f ms: peak %.4f, offset %+.4f\n", where,
+                double(to > from ? to - from : 0) * 1000.0 / MonitorRecorder::sampleRate, level.peak, level.mean);
+    checker.check(level.peak < audibleLevel, what);
+}
+
+/// Checks one scene of the recording, from sample `sceneStart` to `sceneEnd`.
 void checkScene(const std::vector<Played> &requests, const MonitorRecorder &recorder,
-                const std::map<std::string, ClipData> &clips, std::size_t sceneEnd, Checker &checker)
+                const std::map<std::string, ClipData> &clips, std::size_t sceneStart, std::size_t sceneEnd,
+                Checker &checker)
 {
     const Signal &recording = recorder.samples();
     const auto rate = double(MonitorRecorder::sampleRate);
@@ -190,6 +229,12 @@ void checkScene(const std::vector<Played> &requests, const MonitorRecorder &reco
     const double playingTime = clips.at(last.clip).playingTime;
     std::printf("  %-5s audible for %.1f ms of its %.1f ms\n", last.clip, audible * 1000.0, playingTime * 1000.0);
     checker.check(std::fabs(audible - playingTime) <= lengthTolerance, "the last clip plays whole");
+
+    const auto margin = std::size_t(silenceMargin * rate);
+    checkSilence(recording, sceneStart, matches.front().at - std::min(margin, matches.front().at), "before",
+                 "silence before the first clip", checker);
+    checkSilence(recording, onset + clips.at(last.clip).samples.size() + margin, sceneEnd, "after",
+                 "silence after the last clip, up to the next scene", checker);
 }
 
 /// The audible length of every clip as stored: it is what the recording is held to.
@@ -237,15 +282,18 @@ int record(const QString &source)
     waitUntil(steadySeconds() + 0.2); // nobody shoots within the window's first moments
     const double recordingStart = steadySeconds();
     const std::vector<std::vector<Played>> played = playScenes(*player, clips);
+    waitUntil(steadySeconds() + sinkKeptFor);
     const double recordingSpan = steadySeconds() - recordingStart;
     recorder.stop();
     std::printf("Recorded %zu samples in %d arrivals\n", recorder.samples().size(), recorder.arrivals());
 
     for (std::size_t i = 0; i < played.size(); ++i) {
         std::printf("Scene %zu:\n", i + 1);
+        const double sceneStart = i > 0 ? played[i].front().requestedAt - earliestOnset : recordingStart;
         const double sceneEnd =
             i + 1 < played.size() ? played[i + 1].front().requestedAt - earliestOnset : recordingStart + recordingSpan;
-        checkScene(played[i], recorder, clips, std::size_t(recorder.sampleAtTime(sceneEnd)), checker);
+        checkScene(played[i], recorder, clips, std::size_t(recorder.sampleAtTime(sceneStart)),
+                   std::size_t(recorder.sampleAtTime(sceneEnd)), checker);
     }
     std::printf(checker.failed ? "Some checks FAILED\n" : "All checks passed\n");
     return checker.failed ? 1 : 0;

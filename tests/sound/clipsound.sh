@@ -5,8 +5,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Plays the clips through the real player and checks the sound that comes out.
-#   clipsound.sh record DRIVER   on a private PulseAudio server with a null sink:
-#                                clips start promptly, arrive whole, cut each other
+#   clipsound.sh record DRIVER   on a private sound server with a null sink:
+#                                clips start promptly, arrive whole, cut each
+#                                other, and silence lies between them
+#   clipsound.sh named DRIVER    the player's connections and streams carry the
+#                                game's name, app id and icon
 #   clipsound.sh silent DRIVER   with no sound server at all: nothing hangs, and
 #                                at most one line of warning
 #   clipsound.sh lost DRIVER     the server goes away while clips play, once
@@ -15,8 +18,9 @@
 #                                nothing hangs or crashes, not even at exit
 #   clipsound.sh stop DRIVER     the player, let go while a clip plays, ends
 #                                its sound thread at once
-# DRIVER is the clipsound program. record and stop run under
-# tests/support/private-desktop --pulse and silent under private-desktop
+# DRIVER is the clipsound program. record and named run under
+# tests/support/private-desktop --pulse or --pipewire, stop under
+# private-desktop --pulse and silent under private-desktop
 # alone; lost starts a private desktop for each way of losing the server,
 # lost-stopped and lost-frozen, which run under private-desktop --pulse.
 set -euo pipefail
@@ -35,6 +39,15 @@ if [ -z "${PRIVATE_DESKTOP:-}" ]; then
 fi
 work=$PRIVATE_DESKTOP
 
+# Prints the blocks of a pactl listing on standard input that belong to the
+# process $1.
+blocks_of_process() {
+    awk -v process="application.process.id = \"$1\"" '
+        /^[^ \t]/ { if (index(block, process)) printf "%s", block; block = "" }
+        { block = block $0 "\n" }
+        END { if (index(block, process)) printf "%s", block }'
+}
+
 case $mode in
 record)
     # A quiet stream from the start keeps the sink rendering in short steps,
@@ -44,6 +57,41 @@ record)
     silence_pid=$!
     trap 'kill "$silence_pid" 2>/dev/null; wait "$silence_pid" || true' EXIT
     timeout 120 "$driver" record skerrow.monitor
+    ;;
+named)
+    # While a clip's sink is open, the server lists the player's connections
+    # (clients) and its stream (sink input); a mixer shows the same.
+    "$driver" keep-playing 2 >"$work/output" &
+    driver_pid=$!
+    for _ in $(seq 100); do
+        grep -q '^playing' "$work/output" && break
+        sleep 0.05
+    done
+    sleep 0.5
+    pactl list clients >"$work/clients"
+    pactl list sink-inputs >"$work/streams"
+    wait "$driver_pid"
+    status=0
+    for kind in 'Client' 'Sink Input'; do
+        file=$work/clients
+        [ "$kind" = Client ] || file=$work/streams
+        blocks_of_process "$driver_pid" <"$file" >"$work/ours"
+        echo "$kind of the player:"
+        grep -E "^$kind #|application\.(name|id|icon_name) =|media\.name =" "$work/ours"
+        count=$(grep -c "^$kind #" "$work/ours")
+        if [ "$count" -eq 0 ]; then
+            echo "FAILED: the server lists no $kind of the player"
+            status=1
+        fi
+        for property in 'application.name = "Skerrow"' 'application.id = "org.orlet.Skerrow"' \
+            'application.icon_name = "org.orlet.Skerrow"'; do
+            if [ "$(grep -cF "$property" "$work/ours")" -ne "$count" ]; then
+                echo "FAILED: not every $kind has $property"
+                status=1
+            fi
+        done
+    done
+    exit "$status"
     ;;
 silent)
     timeout 60 "$driver" keep-playing 1 2>"$work/warnings"
@@ -94,7 +142,7 @@ stop)
     timeout 30 "$driver" stop
     ;;
 *)
-    echo "usage: $0 record|silent|lost|lost-stopped|lost-frozen|stop DRIVER" >&2
+    echo "usage: $0 record|named|silent|lost|lost-stopped|lost-frozen|stop DRIVER" >&2
     exit 2
     ;;
 esac
