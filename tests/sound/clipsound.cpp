@@ -43,13 +43,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr double longestOnset = 0.060;    // a clip must start this soon after play()
 constexpr double lengthTolerance = 0.030; // a clip's audible length against its playing time
 constexpr double searchSpan = 0.300;      // where to look for a clip after it was asked for
 // The recording is dated to within a few ms only: the server renders its
@@ -182,6 +182,14 @@ void checkSilence(const Signal &recording, std::size_t from, std::size_t to, con
     checker.check(level.peak < audibleLevel, what);
 }
 
+/// How soon after play() a clip must start: 60 ms, or the milliseconds that
+/// SKERROW_LONGEST_ONSET_MS gives for a server that takes longer.
+double longestOnset()
+{
+    const char *milliseconds = std::getenv("SKERROW_LONGEST_ONSET_MS");
+    return milliseconds ? std::atof(milliseconds) / 1000.0 : 0.060;
+}
+
 /// Checks one scene of the recording, from sample `sceneStart` to `sceneEnd`.
 void checkScene(const std::vector<Played> &requests, const MonitorRecorder &recorder,
                 const std::map<std::string, ClipData> &clips, std::size_t sceneStart, std::size_t sceneEnd,
@@ -205,7 +213,7 @@ void checkScene(const std::vector<Played> &requests, const MonitorRecorder &reco
                     requests[i].clip, match.correlation, onset * 1000.0,
                     (requests[i].returnedAt - requests[i].requestedAt) * 1000.0);
         checker.check(match.correlation >= 0.5, "the clip is in the recording");
-        checker.check(onset < longestOnset, "the clip starts promptly");
+        checker.check(onset < longestOnset(), "the clip starts promptly");
         matches.push_back(match);
     }
     for (std::size_t i = 0; i + 1 < requests.size(); ++i) {
