@@ -39,6 +39,7 @@ constexpr int ReadOutFontPixels = 16;
 // Qt cannot see a Wayland desktop's panels: a window too large for the
 // screen leaves this much of it free (a panel of GNOME, KDE or weston fits).
 constexpr int WaylandPanelAllowance = 48;
+const QKeySequence NewGameShortcut(Qt::CTRL | Qt::Key_N);
 // Where X11 and Wayland report the 0 key of the digit row.
 constexpr quint32 DigitRowZeroScanCode = 19;
 
@@ -105,6 +106,8 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, SeedClock seedClock, QWidget *parent)
             [this](const QEvent *event) { FormKeyDown(static_cast<const QKeyEvent &>(*event)); });
     connect(new EventRelay(ui->shtPier, QEvent::Resize, this), &EventRelay::received, this,
             &TfrmMain::shtPierResize);
+    connect(new EventRelay(ui->gridPier, QEvent::FocusOut, this), &EventRelay::received, this,
+            &TfrmMain::dropKeyboardFrame);
 
     game.setCounterDisplay([this](const std::string &shots, const std::string &boats) {
         showCounters(shots, boats);
@@ -142,6 +145,11 @@ void TfrmMain::styleForm()
 
 void TfrmMain::connectHandlers()
 {
+    // The action belongs to the window: its shortcut works whichever control
+    // has the focus, the board, the settings and the memo included.
+    ui->btnNewGame->setShortcut(NewGameShortcut);
+    ui->btnNewGame->setToolTip(
+        tr("Start a new game (%1)").arg(NewGameShortcut.toString(QKeySequence::NativeText)));
     connect(ui->btnNewGame, &QAction::triggered, this, &TfrmMain::btnNewGameClick);
     connect(ui->splitHorizontal, &QSplitter::splitterMoved, this, &TfrmMain::splitHorizontalMoved);
     for (QSpinBox *setting : {ui->spnRows, ui->spnColumns, ui->spnBoats})
@@ -149,6 +157,7 @@ void TfrmMain::connectHandlers()
     connect(ui->chkCheats, &QCheckBox::toggled, this, &TfrmMain::chkCheatsClick);
     connect(ui->chkAltSounds, &QCheckBox::toggled, this, &TfrmMain::chkAltSoundsClick);
     connect(ui->gridPier, &DrawGrid::selectCell, this, &TfrmMain::gridPierSelectCell);
+    connect(ui->gridPier, &DrawGrid::navigated, this, &TfrmMain::followKeyboard);
     connect(ui->gridPier, &DrawGrid::mouseMoved, this, &TfrmMain::gridPierMouseMove);
     connect(ui->gridPier, &DrawGrid::mouseEntered, this, &TfrmMain::gridPierMouseEnter);
     connect(ui->gridPier, &DrawGrid::mouseLeft, this, &TfrmMain::gridPierMouseLeave);
@@ -262,7 +271,7 @@ void TfrmMain::btnNewGameClick()
 {
     ResetView();
     game.StartGame(ui->spnBoats->value(), ui->spnColumns->value(), ui->spnRows->value());
-    ui->gridPier->update();
+    ui->gridPier->allCellsChanged();
 }
 
 void TfrmMain::ResetView()
@@ -274,6 +283,7 @@ void TfrmMain::ResetView()
     currentColumn = -1;
     previousRow = -1;
     previousColumn = -1;
+    keyboardFramed = false;
     LayoutGrid();
     UpdateCellLabels();
 }
@@ -349,8 +359,8 @@ void TfrmMain::showCounters(const std::string &shotsTaken, const std::string &bo
 
 bool TfrmMain::isFramed(int column, int row) const
 {
-    return column == currentColumn && row == currentRow && !pointerOutside && column != -1
-        && row != -1;
+    return column == currentColumn && row == currentRow && (!pointerOutside || keyboardFramed)
+        && column != -1 && row != -1;
 }
 
 // The grid asks for each cell as it paints; the window's design answers in
@@ -424,6 +434,7 @@ void TfrmMain::gridPierSelectCell(int ACol, int ARow)
 
 void TfrmMain::gridPierMouseMove(QPointF position)
 {
+    keyboardFramed = false;
     const QPoint cell = ui->gridPier->mouseCoord(position);
     previousRow = currentRow;
     previousColumn = currentColumn;
@@ -440,6 +451,24 @@ void TfrmMain::RedrawPointerCells()
     if (previousRow == currentRow && previousColumn == currentColumn)
         return;
     ui->gridPier->updateCell(QPoint(previousColumn, previousRow));
+    ui->gridPier->updateCell(QPoint(currentColumn, currentRow));
+}
+
+// The frame goes to the cell the keys act on, wherever the pointer is, so
+// that a player on the keyboard sees where the next key leads from, also
+// after a first key that only selects or a repeated shot that changes no cell.
+void TfrmMain::followKeyboard(int column, int row)
+{
+    keyboardFramed = true;
+    ui->gridPier->updateCell(QPoint(currentColumn, currentRow));
+    currentRow = row;
+    currentColumn = column;
+    ui->gridPier->updateCell(QPoint(currentColumn, currentRow));
+}
+
+void TfrmMain::dropKeyboardFrame()
+{
+    keyboardFramed = false;
     ui->gridPier->updateCell(QPoint(currentColumn, currentRow));
 }
 
@@ -464,7 +493,7 @@ void TfrmMain::chkCheatsClick()
 void TfrmMain::SetBoatColor(bool reveal)
 {
     BoatColor = reveal ? CheatBoatColor : WaterColor;
-    ui->gridPier->update();
+    ui->gridPier->allCellsChanged();
 }
 
 // Every press counts, auto-repeats included; the key still goes on to the
@@ -482,6 +511,18 @@ void TfrmMain::ShootCurrentCell()
     for (const char *message : report.messages)
         AddStatusMessage(message);
     game.ShowCounters();
+    announceShot(QPoint(currentColumn, currentRow), report.messages);
+}
+
+// The memo starts closed and lies off the board: a player with a screen
+// reader hears the messages from the shot cell itself, in their order.
+void TfrmMain::announceShot(QPoint cell, const std::vector<const char *> &messages)
+{
+    QStringList spoken;
+    for (const char *message : messages)
+        spoken << QString::fromLatin1(message);
+    ui->gridPier->cellsChanged({cell});
+    ui->gridPier->announce(cell, spoken.join(QLatin1Char(' ')));
 }
 
 void TfrmMain::PlayShotClip(ShotClip clip)

@@ -25,6 +25,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 class ClipPlayer;
 class QKeyEvent;
@@ -84,6 +85,8 @@ private:
     void gridPierMouseEnter();
     void gridPierMouseLeave();
     void RedrawPointerCells();
+    void followKeyboard(int column, int row);
+    void dropKeyboardFrame();
     bool isFramed(int column, int row) const;
     BoardColors::TColor cellColor(int column, int row) const;
     QString describeCell(int column, int row) const override;
@@ -95,6 +98,7 @@ private:
     void ShootCurrentCell();
     void PlayShotClip(Orlet::Skerrow::ShotClip clip);
     void AddStatusMessage(const char *text);
+    void announceShot(QPoint cell, const std::vector<const char *> &messages);
 
     std::unique_ptr<Ui::TfrmMain> ui;
     ClipPlayer &clipPlayer;
@@ -111,6 +115,10 @@ private:
     int previousRow = 0;                ///< currentRow before the last pointer move
     int previousColumn = 0;             ///< currentColumn before the last pointer move
     bool pointerOutside = false;        ///< the pointer has left gridPier: no frame, blank read-out
+    /// The frame is on the cell the keys act on, since the last navigation
+    /// key, until the pointer moves over the board or the board loses the
+    /// focus: shown also with the pointer outside.
+    bool keyboardFramed = false;
     const char *hitClipName = nullptr;  ///< the hit clip chkAltSounds picks: HIT1 or HIT2
     const char *missClipName = nullptr; ///< the miss clip chkAltSounds picks: MISS1 or MISS2
     bool cheatsAtStart = false;         ///< chkCheats' state when the form opens

@@ -66,7 +66,7 @@ void DrawGrid::setColumnCount(int count)
     m_columnCount = count;
     if (m_selection.x() >= count)
         m_selection.setX(count - 1);
-    update();
+    tableResized();
 }
 
 void DrawGrid::setRowCount(int count)
@@ -76,7 +76,17 @@ void DrawGrid::setRowCount(int count)
     m_rowCount = count;
     if (m_selection.y() >= count)
         m_selection.setY(count - 1);
+    tableResized();
+}
+
+// A client that keeps the table's size or its cells learns to read them anew.
+void DrawGrid::tableResized()
+{
     update();
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
 }
 
 void DrawGrid::setDefaultColumnWidth(int width)
@@ -125,6 +135,60 @@ void DrawGrid::announceFocusedCell()
 QString DrawGrid::cellDescription(QPoint cell) const
 {
     return m_cellSource ? m_cellSource->describeCell(cell.x(), cell.y()) : QString();
+}
+
+DrawGridAccessible *DrawGrid::accessibleGrid()
+{
+    return dynamic_cast<DrawGridAccessible *>(QAccessible::queryAccessibleInterface(this));
+}
+
+void DrawGrid::cellsChanged(const QList<QPoint> &cells)
+{
+    for (QPoint cell : cells)
+        updateCell(cell);
+    if (!QAccessible::isActive())
+        return;
+    if (DrawGridAccessible *accessible = accessibleGrid())
+        accessible->namesChanged(cells);
+}
+
+void DrawGrid::allCellsChanged()
+{
+    update();
+    m_announcedCell = NoCell;
+    m_announcement.clear();
+    if (!QAccessible::isActive())
+        return;
+    if (DrawGridAccessible *accessible = accessibleGrid())
+        accessible->allNamesChanged();
+}
+
+void DrawGrid::announce(QPoint cell, const QString &message)
+{
+    m_announcedCell = cell;
+    m_announcement = message;
+    m_announcementWaiting = true;
+    if (!m_choosing)
+        sendAnnouncement();
+}
+
+QString DrawGrid::cellAnnouncement(QPoint cell) const
+{
+    return cell == m_announcedCell ? m_announcement : QString();
+}
+
+// Sent as a change of the cell's description, which Qt's AT-SPI bridge
+// carries and Orca speaks for the object it presents as focused: Qt 6.4 has
+// no announcement of its own, and Orca ignores name changes of table cells.
+void DrawGrid::sendAnnouncement()
+{
+    if (!m_announcementWaiting)
+        return;
+    m_announcementWaiting = false;
+    if (!QAccessible::isActive())
+        return;
+    if (DrawGridAccessible *accessible = accessibleGrid())
+        accessible->descriptionChanged(m_announcedCell);
 }
 
 QRect DrawGrid::cellRect(int column, int row) const
@@ -215,8 +279,11 @@ QPointF DrawGrid::pointerPosition(const QMouseEvent &event) const
 // moves and both cells repaint, which shows what the choice did.
 void DrawGrid::chooseCell(QPoint cell)
 {
+    m_choosing = true;
     emit selectCell(cell.x(), cell.y());
+    m_choosing = false;
     moveSelection(cell);
+    sendAnnouncement();
 }
 
 void DrawGrid::mousePressEvent(QMouseEvent *event)
@@ -313,12 +380,13 @@ QPoint DrawGrid::navigationTarget(const QKeyEvent &event) const
 void DrawGrid::keyPressEvent(QKeyEvent *event)
 {
     const QPoint target = navigationTarget(*event);
-    if (target == NoCell)
+    if (target == NoCell || !isCell(QPoint(0, 0)))
         return QWidget::keyPressEvent(event);
     if (m_selection == NoCell)
         moveSelection(QPoint(0, 0));
     else if (isCell(target) && target != m_selection)
         chooseCell(target);
+    emit navigated(m_selection.x(), m_selection.y());
 }
 
 void DrawGrid::focusInEvent(QFocusEvent *event)

@@ -4,11 +4,13 @@
 
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
 
+class DrawGridAccessible;
 class QPainter;
 
 /// A grid of equally sized cells whose owner paints every cell itself.
@@ -23,6 +25,10 @@ class QPainter;
 /// (one step toward the pointer every 60 ms) or with the navigation keys.
 /// With no cell selected, the first navigation key selects the first cell
 /// without asking.
+///
+/// Assistive technology sees the grid as a table of cells named by what the
+/// source tells of them; the owner says when that changes (cellsChanged,
+/// allCellsChanged) and may tell a message about a cell (announce).
 /// Cells are addressed as QPoint(column, row); NoCell stands for none.
 ///
 /// Cells are laid out in logical pixels and painted in device pixels: each
@@ -107,9 +113,27 @@ public:
     /// What the cell shows, in the source's words; empty with no source.
     QString cellDescription(QPoint cell) const;
 
+    /// Repaints these cells and tells assistive technology that what they
+    /// show changed, so that a client that keeps cell names reads them anew.
+    void cellsChanged(const QList<QPoint> &cells);
+    /// The same for every cell, as after a new game; it also drops the
+    /// last announcement.
+    void allCellsChanged();
+    /// Tells assistive technology a message about the cell, such as what a
+    /// choice of it did: the message becomes the cell's description until the
+    /// next one, and a screen reader speaks it while the cell has the focus.
+    /// Told while the owner answers selectCell, it goes out once the focus
+    /// has moved to the chosen cell.
+    void announce(QPoint cell, const QString &message);
+    /// The last message announced about the cell; empty for every other cell.
+    QString cellAnnouncement(QPoint cell) const;
+
 signals:
     /// The player chose this cell; the selection moves there right after.
     void selectCell(int column, int row);
+    /// A navigation key acted on the selection, which is now this cell: also
+    /// the first key, which only selects, and a key at the board's edge.
+    void navigated(int column, int row);
     void mouseEntered();
     void mouseLeft();
     void mouseMoved(QPointF position);
@@ -131,6 +155,9 @@ private:
     void chooseCell(QPoint cell);
     void moveSelection(QPoint cell);
     void announceFocusedCell();
+    void tableResized();
+    void sendAnnouncement();
+    DrawGridAccessible *accessibleGrid();
     void stepTowardPointer();
     QPoint navigationTarget(const QKeyEvent &event) const;
 
@@ -143,4 +170,11 @@ private:
     QPointF m_dragPointer;
     QTimer m_dragStepTimer;
     CellSource *m_cellSource = nullptr;
+    QPoint m_announcedCell = NoCell;
+    QString m_announcement;
+    /// While the owner answers a choice, an announcement waits until the
+    /// focus is on the chosen cell: a screen reader speaks only the
+    /// description of the cell it presents.
+    bool m_choosing = false;
+    bool m_announcementWaiting = false;
 };

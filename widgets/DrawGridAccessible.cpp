@@ -66,6 +66,34 @@ QAccessibleInterface *DrawGridAccessible::cellAt(int row, int column) const
     return cell;
 }
 
+void DrawGridAccessible::namesChanged(const QList<QPoint> &cells) const
+{
+    for (QPoint cell : cells)
+        notify(cell, QAccessible::NameChanged);
+}
+
+void DrawGridAccessible::allNamesChanged() const
+{
+    for (auto made = m_cells.keyBegin(); made != m_cells.keyEnd(); ++made)
+        notify(*made, QAccessible::NameChanged);
+}
+
+void DrawGridAccessible::descriptionChanged(QPoint cell) const
+{
+    // Made here if need be: the focused cell it is meant for has been.
+    cellAt(cell.y(), cell.x());
+    notify(cell, QAccessible::DescriptionChanged);
+}
+
+void DrawGridAccessible::notify(QPoint cell, QAccessible::Event change) const
+{
+    QAccessibleInterface *made = QAccessible::accessibleInterface(m_cells.value(cell));
+    if (!made || !grid()->isCell(cell))
+        return;
+    QAccessibleEvent event(made, change);
+    QAccessible::updateAccessibility(&event);
+}
+
 QAccessibleInterface *DrawGridAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())

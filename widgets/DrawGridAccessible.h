@@ -51,7 +51,16 @@ public:
 
     DrawGrid *grid() const;
 
+    /// Tells clients that these cells' names changed. A cell never handed
+    /// out is left alone: no client can keep a name it never read.
+    void namesChanged(const QList<QPoint> &cells) const;
+    void allNamesChanged() const;
+    /// Tells clients that the cell's description changed.
+    void descriptionChanged(QPoint cell) const;
+
 private:
+    void notify(QPoint cell, QAccessible::Event change) const;
+
     /// The cells made so far, by QPoint(column, row): a cell stays itself
     /// whatever the counts do.
     mutable QHash<QPoint, QAccessible::Id> m_cells;

@@ -25,7 +25,11 @@ QAccessibleInterface *DrawGridCellAccessible::parent() const
 // Rows and columns are counted from 0, as the read-out under the board shows them.
 QString DrawGridCellAccessible::text(QAccessible::Text t) const
 {
-    if (t != QAccessible::Name || !isValid())
+    if (!isValid())
+        return QString();
+    if (t == QAccessible::Description)
+        return m_grid->cellAnnouncement(m_cell);
+    if (t != QAccessible::Name)
         return QString();
     const QString place = QStringLiteral("Row %1, column %2").arg(m_cell.y()).arg(m_cell.x());
     const QString shows = m_grid->cellDescription(m_cell);

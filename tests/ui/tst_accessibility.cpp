@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What assistive technology reads from the window: names, buddies and the
-// board as a table whose focus follows the selected cell.
+// What assistive technology reads from the window: names, buddies, the
+// board as a table whose focus follows the selected cell, and the events
+// that keep a client's copy of the cells current and speak the shots.
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -18,6 +19,92 @@ QString nameOf(QObject *object)
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
+/// One event about a board cell, as a client on the bus would get it.
+struct CellEvent {
+    QAccessible::Event type;
+    QPoint cell; ///< QPoint(column, row)
+    QString name;
+    QString description;
+};
+
+/// Records the events the window sends about board cells, in place of a
+/// platform bridge. One at a time. Qt passes events on only while its
+/// accessibility is active: on a desktop with an accessibility bus, not on
+/// the offscreen platform.
+class CellEvents
+{
+public:
+    CellEvents()
+    {
+        recording = this;
+        previous = QAccessible::installUpdateHandler(&record);
+    }
+    ~CellEvents()
+    {
+        QAccessible::installUpdateHandler(previous);
+        recording = nullptr;
+    }
+
+    QList<CellEvent> ofType(QAccessible::Event type) const
+    {
+        QList<CellEvent> matching;
+        for (const CellEvent &event : events) {
+            if (event.type == type)
+                matching.append(event);
+        }
+        return matching;
+    }
+    QList<QPoint> cellsOf(QAccessible::Event type) const
+    {
+        QList<QPoint> cells;
+        for (const CellEvent &event : ofType(type))
+            cells.append(event.cell);
+        return cells;
+    }
+
+    QList<CellEvent> events;
+    /// Table model changes of the board, which carry no cell.
+    int tableChanges = 0;
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        const QAccessible::Event type = event->type();
+        if (type == QAccessible::TableModelChanged) {
+            ++recording->tableChanges;
+            return;
+        }
+        if (type != QAccessible::Focus && type != QAccessible::NameChanged
+            && type != QAccessible::DescriptionChanged)
+            return;
+        QAccessibleInterface *source = event->accessibleInterface();
+        QAccessibleTableCellInterface *cell = source ? source->tableCellInterface() : nullptr;
+        if (!cell)
+            return;
+        recording->events.append({type, QPoint(cell->columnIndex(), cell->rowIndex()),
+                                  source->text(QAccessible::Name), source->text(QAccessible::Description)});
+    }
+
+    static inline CellEvents *recording = nullptr;
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+QAccessibleTableInterface *tableOf(DrawGrid *grid)
+{
+    return QAccessible::queryAccessibleInterface(grid)->tableInterface();
+}
+
+/// Every cell's name, by QPoint(column, row), as a client reads them all.
+QHash<QPoint, QString> readAllNames(QAccessibleTableInterface *table)
+{
+    QHash<QPoint, QString> names;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column)
+            names.insert({column, row}, table->cellAt(row, column)->text(QAccessible::Name));
+    }
+    return names;
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -30,6 +117,14 @@ private slots:
     void boardIsATableOfNamedCells();
     void cellNamesFollowWhatThePlayerSees();
     void focusFollowsTheSelectedCell();
+    void focusEventNamesTheSelectedCellOnBoardsThatAreNotSquare_data();
+    void focusEventNamesTheSelectedCellOnBoardsThatAreNotSquare();
+    void cellsKeepTheirPlaceThroughAChangeOfColumns();
+    void noCellIsAnnouncedWhileTheBoardHasNoFocus();
+    void selectedCellIsAnnouncedWhenTheBoardGetsTheFocusBack();
+    void aClientThatKeepsNamesReadsThemCurrent();
+    void shotMessagesFollowTheFocusToTheShotCell_data();
+    void shotMessagesFollowTheFocusToTheShotCell();
 };
 
 void AccessibilityTest::everyControlHasAName()
@@ -121,6 +216,7 @@ void AccessibilityTest::cellNamesFollowWhatThePlayerSees()
 void AccessibilityTest::focusFollowsTheSelectedCell()
 {
     WindowFixture f;
+    QVERIFY(f.activate());
     QAccessibleInterface *board = QAccessible::queryAccessibleInterface(f.grid());
     QCOMPARE(board->focusChild(), nullptr);
     // Nothing is selected before the first shot.
@@ -146,6 +242,215 @@ void AccessibilityTest::focusFollowsTheSelectedCell()
     f.spin("spnBoats")->setFocus();
     QCOMPARE(board->focusChild(), nullptr);
     QVERIFY(!below->state().focused);
+}
+
+void AccessibilityTest::focusEventNamesTheSelectedCellOnBoardsThatAreNotSquare_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("10 columns, 20 rows") << 10 << 20;
+    QTest::newRow("20 columns, 10 rows") << 20 << 10;
+}
+
+// A focus event names the cell by its index among the board's children:
+// row by row, as many as there are columns.
+void AccessibilityTest::focusEventNamesTheSelectedCellOnBoardsThatAreNotSquare()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    WindowFixture f;
+    QVERIFY(f.activate());
+    f.spin("spnColumns")->setValue(columns);
+    f.spin("spnRows")->setValue(rows);
+    f.newGame();
+    CellEvents heard;
+    QVERIFY2(QAccessible::isActive(), "Qt's accessibility is off: run on a desktop with an accessibility bus");
+
+    f.clickCell({columns - 1, 3});
+    QTest::keyClick(f.grid(), Qt::Key_Down);
+    QTest::keyClick(f.grid(), Qt::Key_PageDown);
+    f.clickCell({2, rows - 2});
+
+    const QList<QPoint> focused = {{columns - 1, 3}, {columns - 1, 4}, {columns - 1, rows - 1}, {2, rows - 2}};
+    QCOMPARE(heard.cellsOf(QAccessible::Focus), focused);
+    for (const CellEvent &event : heard.ofType(QAccessible::Focus)) {
+        QVERIFY(event.name.startsWith(
+            QStringLiteral("Row %1, column %2: ").arg(event.cell.y()).arg(event.cell.x())));
+    }
+}
+
+// A client keeps the cells it has read; after a change of Columns each one
+// it is handed still stands for its own row and column.
+void AccessibilityTest::cellsKeepTheirPlaceThroughAChangeOfColumns()
+{
+    WindowFixture f;
+    f.spin("spnColumns")->setValue(12);
+    f.newGame();
+    f.clickCell({7, 3});
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(f.grid());
+    QAccessibleTableInterface *table = board->tableInterface();
+    readAllNames(table);
+    for (int index = 0; index < board->childCount(); ++index)
+        QVERIFY(board->child(index));
+
+    for (int columns : {10, 11, 12}) {
+        f.spin("spnColumns")->setValue(columns);
+        QCOMPARE(table->columnCount(), columns);
+        for (int row = 0; row < 10; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                QAccessibleInterface *cell = table->cellAt(row, column);
+                const QString where = QStringLiteral("%1 columns, cell %2, %3").arg(columns).arg(column).arg(row);
+                QVERIFY2(cell->tableCellInterface()->rowIndex() == row, qPrintable(where));
+                QVERIFY2(cell->tableCellInterface()->columnIndex() == column, qPrintable(where));
+                QVERIFY2(cell->text(QAccessible::Name).startsWith(QStringLiteral("Row %1, column %2: ").arg(row).arg(column)),
+                         qPrintable(where));
+                QVERIFY2(board->child(row * columns + column) == cell, qPrintable(where));
+                QVERIFY2(board->indexOfChild(cell) == row * columns + column, qPrintable(where));
+            }
+        }
+    }
+    // The shot cell still tells its result.
+    QVERIFY(f.isShotAt({7, 3}));
+    QCOMPARE(table->cellAt(3, 7)->text(QAccessible::Name),
+             QStringLiteral("Row 3, column 7: ") + f.grid()->cellDescription({7, 3}));
+}
+
+// A screen reader moves to the cell a focus event names: with the focus on
+// another control, the board must not take it away.
+void AccessibilityTest::noCellIsAnnouncedWhileTheBoardHasNoFocus()
+{
+    WindowFixture f;
+    QVERIFY(f.activate());
+    f.spin("spnColumns")->setValue(12);
+    f.newGame();
+    f.clickCell({11, 5});
+    QSpinBox *boats = f.spin("spnBoats");
+    boats->setFocus();
+    QVERIFY(!f.grid()->hasFocus());
+    CellEvents heard;
+    QVERIFY2(QAccessible::isActive(), "Qt's accessibility is off: run on a desktop with an accessibility bus");
+
+    // Everything that moves the selection or changes cells without the board's focus.
+    QTest::mouseMove(f.grid(), f.cellCenter({3, 6}));
+    f.spin("spnRows")->setValue(11);
+    f.spin("spnColumns")->setValue(10);
+    f.grid()->setSelection({2, 2});
+    f.check("chkCheats")->setChecked(true);
+    f.newGame();
+    f.grid()->setSelection({4, 4});
+
+    QCOMPARE(heard.cellsOf(QAccessible::Focus), QList<QPoint>());
+    QCOMPARE(QApplication::focusWidget(), boats);
+}
+
+void AccessibilityTest::selectedCellIsAnnouncedWhenTheBoardGetsTheFocusBack()
+{
+    WindowFixture f;
+    QVERIFY(f.activate());
+    f.spin("spnColumns")->setValue(12);
+    f.newGame();
+    f.clickCell({9, 2});
+    f.spin("spnBoats")->setFocus();
+    CellEvents heard;
+    QVERIFY2(QAccessible::isActive(), "Qt's accessibility is off: run on a desktop with an accessibility bus");
+
+    f.grid()->setFocus(Qt::BacktabFocusReason);
+
+    QCOMPARE(heard.cellsOf(QAccessible::Focus), QList<QPoint>({{9, 2}}));
+    QVERIFY(heard.ofType(QAccessible::Focus).first().name.startsWith(QStringLiteral("Row 2, column 9: ")));
+}
+
+// A client that keeps every name it read and updates one only on a name
+// change event reads what the board shows after a shot, Cheats and New Game.
+void AccessibilityTest::aClientThatKeepsNamesReadsThemCurrent()
+{
+    WindowFixture f;
+    QAccessibleTableInterface *table = tableOf(f.grid());
+    CellEvents heard;
+    QVERIFY2(QAccessible::isActive(), "Qt's accessibility is off: run on a desktop with an accessibility bus");
+    QHash<QPoint, QString> kept = readAllNames(table);
+    const QPoint water = f.findWater();
+    const QPoint boat = f.findBoat();
+
+    const QList<QPair<const char *, std::function<void()>>> changes = {
+        {"a miss", [&] { f.clickCell(water); }},
+        {"a hit", [&] { f.clickCell(boat); }},
+        {"Cheats on", [&] { f.check("chkCheats")->setChecked(true); }},
+        {"New Game", [&] { f.newGame(); }},
+        {"Cheats off", [&] { f.check("chkCheats")->setChecked(false); }},
+        {"Ctrl+Shift+0", [&] { QTest::keyClick(f.window.windowHandle(), Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier); }},
+    };
+    for (const auto &[what, change] : changes) {
+        heard.events.clear();
+        change();
+        for (const CellEvent &event : heard.ofType(QAccessible::NameChanged))
+            kept.insert(event.cell, event.name);
+        const QHash<QPoint, QString> current = readAllNames(table);
+        for (auto cell = current.cbegin(); cell != current.cend(); ++cell)
+            QVERIFY2(kept.value(cell.key()) == cell.value(), qPrintable(QStringLiteral("%1: %2 kept as %3").arg(what, cell.value(), kept.value(cell.key()))));
+    }
+    QVERIFY(f.check("chkCheats")->isChecked());
+    // A change of the board's size resets the whole table.
+    heard.tableChanges = 0;
+    f.spin("spnRows")->setValue(12);
+    QVERIFY(heard.tableChanges > 0);
+}
+
+void AccessibilityTest::shotMessagesFollowTheFocusToTheShotCell_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("by mouse") << false;
+    QTest::newRow("by key") << true;
+}
+
+// The messages of a shot become the shot cell's description right after the
+// focus reaches it, in the memo's order: a screen reader speaks them there.
+void AccessibilityTest::shotMessagesFollowTheFocusToTheShotCell()
+{
+    QFETCH(bool, byKey);
+    WindowFixture f;
+    QVERIFY(f.activate());
+    f.spin("spnBoats")->setValue(1);
+    f.newGame();
+    CellEvents heard;
+    QVERIFY2(QAccessible::isActive(), "Qt's accessibility is off: run on a desktop with an accessibility bus");
+    const QList<QPoint> boat = f.cellsWhere([](Orlet::Skerrow::CellState v) { return Orlet::Skerrow::KindOf(v) == Orlet::Skerrow::CellKind::Boat; });
+    QCOMPARE(boat.size(), 4);
+    const QPoint water = f.findWater();
+    // By key from the cell beside the target, put there without a shot.
+    auto shoot = [&](QPoint cell) {
+        if (!byKey)
+            return f.clickCell(cell);
+        f.grid()->setFocus();
+        f.grid()->setSelection(cell + QPoint(cell.x() > 0 ? -1 : 1, 0));
+        QTest::keyClick(f.grid(), cell.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
+    };
+
+    struct Shot {
+        QPoint cell;
+        QString spoken;
+    };
+    const QList<Shot> shots = {
+        {water, "Missed."},
+        {water, "You've tried that."},
+        {boat[0], "Hit!"},
+        {boat[1], "Hit!"},
+        {boat[2], "Hit!"},
+        {boat[3], "You sunk my boat! Game over!"},
+    };
+    for (const Shot &shot : shots) {
+        heard.events.clear();
+        shoot(shot.cell);
+        QList<QAccessible::Event> order;
+        for (const CellEvent &event : heard.events) {
+            if (event.cell == shot.cell && event.type != QAccessible::NameChanged)
+                order.append(event.type);
+        }
+        const QString where = QStringLiteral("%1 at %2, %3").arg(shot.spoken).arg(shot.cell.x()).arg(shot.cell.y());
+        QVERIFY2(order == QList<QAccessible::Event>({QAccessible::Focus, QAccessible::DescriptionChanged}), qPrintable(where));
+        QVERIFY2(heard.ofType(QAccessible::DescriptionChanged).last().description == shot.spoken, qPrintable(where));
+    }
+    QVERIFY(f.game().GameOver());
 }
 
 SKERROW_WINDOW_TEST_MAIN(AccessibilityTest)

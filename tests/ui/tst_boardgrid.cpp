@@ -218,6 +218,8 @@ private slots:
     void navigationKeysWithAndWithoutCtrl_data();
     void navigationKeysWithAndWithoutCtrl();
     void keyboardShotMovesTheFrameFromThePointerCell();
+    void keyboardCellIsFramedWithThePointerOutside();
+    void keyboardFrameGoesWithTheFocus();
     void afterGameOverTheSelectionMovesWithoutAShot();
     void cheatsHotKey_data();
     void cheatsHotKey();
@@ -665,6 +667,67 @@ void BoardGridTest::keyboardShotMovesTheFrameFromThePointerCell()
 
     QCOMPARE(f->grid()->selection(), QPoint(5, 4));
     QCOMPARE(f->framedCells(f->shown()), QList<QPoint>({{5, 4}}));
+}
+
+// A player on the keyboard sees the cell the keys act on: the same frame as
+// the pointer's, from the first key, which only selects, through a repeated
+// shot, which changes no cell.
+void BoardGridTest::keyboardCellIsFramedWithThePointerOutside()
+{
+    // As on the way to New Game: over the board and out again.
+    f->moveTo({5, 5});
+    f->leaveGrid();
+    for (int game = 0; game < 2; ++game) {
+        f->grid()->setFocus(Qt::TabFocusReason);
+        f->key(Qt::Key_Down);
+        QCOMPARE(f->shots(), 0);
+        QCOMPARE(f->framedCells(f->shown()), QList<QPoint>({{0, 0}}));
+
+        const QList<QPair<Qt::Key, QPoint>> steps = {
+            {Qt::Key_Right, {1, 0}}, {Qt::Key_Left, {0, 0}}, {Qt::Key_Right, {1, 0}}, {Qt::Key_End, {9, 0}}};
+        for (const auto &[key, cell] : steps) {
+            f->key(key);
+            QCOMPARE(f->framedCells(f->shown()), QList<QPoint>({cell}));
+        }
+        QCOMPARE(f->shots(), 3); // the second Right repeated a shot
+        // After New Game from the keyboard, the first key is again one that
+        // only selects, and shows where it landed.
+        QTest::keyClick(f->native(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(f->shots(), 0);
+        QCOMPARE(f->framedCells(f->shown()), QList<QPoint>());
+    }
+}
+
+void BoardGridTest::keyboardFrameGoesWithTheFocus()
+{
+    f->click({4, 4});
+    f->leaveGrid();
+    // A click and no key: the frame follows the pointer alone, as before.
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>());
+    f->key(Qt::Key_Right);
+    const QImage byKey = f->shown();
+    QCOMPARE(f->framedCells(byKey), QList<QPoint>({{5, 4}}));
+
+    // The keyboard's frame is the pointer's, pixel for pixel: no other mark.
+    f->moveTo({5, 4});
+    QCOMPARE(f->shown(), byKey);
+
+    // The pointer over the board takes the frame back under it.
+    f->moveTo({2, 7});
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>({{2, 7}}));
+    f->leaveGrid();
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>());
+
+    f->key(Qt::Key_Down);
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>({{5, 5}}));
+    // The board loses the focus: nothing shows where keys would act.
+    f->spin("spnBoats")->setFocus();
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>());
+    // Back by Tab, the first key shoots from the selection and shows it.
+    f->grid()->setFocus(Qt::BacktabFocusReason);
+    f->key(Qt::Key_Left);
+    QCOMPARE(f->framedCells(f->shown()), QList<QPoint>({{4, 5}}));
+    QVERIFY(f->isShotAt({4, 5}));
 }
 
 void BoardGridTest::afterGameOverTheSelectionMovesWithoutAShot()

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <chrono>
@@ -49,6 +51,7 @@ private slots:
     void startState();
     void theClockAtCreationDealsTheFirstFleet();
     void newGameDiscardsTheGameInPlay();
+    void ctrlNStartsANewGameFromEveryControl();
     void newGameUsesTheSettingsAtTheClick_data();
     void newGameUsesTheSettingsAtTheClick();
     void boatsTakeEffectAtTheNextNewGame();
@@ -163,6 +166,41 @@ void MainWindowTest::newGameDiscardsTheGameInPlay()
     QCOMPARE(f.cellsWhere(Orlet::Skerrow::IsShotAt), QList<QPoint>());
     bool inside = false;
     QCOMPARE(countShips(f.game(), 10, 10, &inside), 20);
+}
+
+// The keyboard's way to New Game: the same from every control, and no
+// control takes the key for itself.
+void MainWindowTest::ctrlNStartsANewGameFromEveryControl()
+{
+    WindowFixture f;
+    QVERIFY(f.activate());
+    QAction *newGame = f.window.findChild<QAction *>(QStringLiteral("btnNewGame"));
+    QCOMPARE(newGame->toolTip(), QStringLiteral("Start a new game (Ctrl+N)"));
+
+    const std::vector<QWidget *> controls = {
+        f.grid(), f.spin("spnRows"), f.spin("spnColumns"), f.spin("spnBoats"),
+        f.child<QPlainTextEdit>("mmoStatus"), f.check("chkCheats"), f.check("chkSound"),
+        f.window.findChild<QTabWidget *>(QStringLiteral("pgePier"))->tabBar()};
+    for (QWidget *control : controls) {
+        const QByteArray where = control->objectName().toLatin1() + control->metaObject()->className();
+        f.clickCell(f.findWater());
+        QVERIFY2(f.game().ShotsTaken() == 1, where);
+        const QStringList memo = f.memoLines();
+        control->setFocus();
+
+        QTest::keyClick(f.window.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+
+        QVERIFY2(f.game().ShotsTaken() == 0, where);
+        QVERIFY2(f.cellsWhere(Orlet::Skerrow::IsShotAt).isEmpty(), where);
+        QVERIFY2(f.memoLines() == memo, where);
+        QVERIFY2(f.spin("spnRows")->text() == QStringLiteral("10"), where);
+        QVERIFY2(f.spin("spnBoats")->text() == QStringLiteral("5"), where);
+        QVERIFY2(!f.check("chkCheats")->isChecked(), where);
+    }
+    // Ctrl+Shift+N is no New Game.
+    f.clickCell(f.findWater());
+    QTest::keyClick(f.window.windowHandle(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.game().ShotsTaken(), 1);
 }
 
 void MainWindowTest::newGameUsesTheSettingsAtTheClick_data()

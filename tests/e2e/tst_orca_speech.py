@@ -1,0 +1,236 @@
+#!/usr/bin/python3
+"""A keyboard-only game of the built program, as the screen reader Orca speaks it.
+
+Orca runs on a private desktop and writes every phrase it would speak to its
+debug file, each with the time it was said; the file is complete only once
+Orca has stopped. The game is played from the keyboard alone, each key's
+time noted: Tab to the board, one boat, a sweep of the board row by row with
+the arrow keys, then Ctrl+N. Afterwards each key's phrases are those Orca
+said after it and before the next key: every shot up to "Game over!" must be
+spoken as its cell's new state followed by its messages, in their order.
+Every wait is bounded; only the processes started here are stopped.
+
+Usage: tst_orca_speech.py PROGRAM
+"""
+
+import datetime
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+START_SECONDS = 60
+# Time for Orca to speak a key's phrases before the next key.
+KEY_SECONDS = 0.8
+PLAY_SECONDS = 400
+SIZE = 10
+PRIVATE_DESKTOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "private-desktop")
+
+SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)'\s*(\{.*\})?\s*$")
+CELL = re.compile(r"^Row (\d+), column (\d+): (\w+)\.?$")
+
+# What a shot says after the cell, by the cell's new state.
+MESSAGES = {"miss": ["Missed."], "hit": ["Hit!"]}
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    print("ok:", what, flush=True)
+
+
+def read_speech(path):
+    """Every phrase Orca said, with its time of day. Orca writes its file in
+    bursts, and all of it only as it stops: read once it has stopped."""
+    said = []
+    with open(path, encoding="utf-8", errors="replace") as log:
+        for line in log:
+            match = SPEECH.match(line)
+            if match:
+                said.append((match.group(1), match.group(2)))
+    return said
+
+
+def press(key, actions, **expected):
+    """Presses key, noting the time just before and what it should do."""
+    actions.append(dict(expected, key=key, at=datetime.datetime.now().strftime("%H:%M:%S.%f")))
+    subprocess.run(["xdotool", "key", key], check=True, timeout=START_SECONDS)
+    time.sleep(KEY_SECONDS)
+
+
+def sweep_keys():
+    """The arrow keys of a sweep row by row from row 0, column 0, as a snake,
+    with the cell each reaches. Right to column 1 and back first: column 0
+    is shot, and column 1 a second time."""
+    keys = [("Right", 1, 0), ("Left", 0, 0), ("Right", 1, 0)]
+    column, row, step = 1, 0, 1
+    while True:
+        if 0 <= column + step < SIZE:
+            column += step
+            keys.append(("Right" if step > 0 else "Left", column, row))
+        elif row + 1 < SIZE:
+            row += 1
+            step = -step
+            keys.append(("Down", column, row))
+        else:
+            return keys
+
+
+def play(program, actions_file):
+    """The player's side, on the private desktop: keys only, each noted."""
+    actions = []
+    game = subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    try:
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid),
+                                "--name", "^Skerrow$"],
+                               capture_output=True, text=True, timeout=START_SECONDS).stdout.split()
+        if len(found) != 1:
+            print("FAILED: the game's window did not appear", flush=True)
+            return 1
+        # With no window manager, nobody else gives the window the keyboard;
+        # Orca presents the window before the first key.
+        subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=True, timeout=START_SECONDS)
+        time.sleep(8)
+        press("Tab", actions, board=True)
+        # One boat: on to Boats, type 1, Ctrl+N, and back to the board.
+        for _ in range(4):
+            press("Tab", actions)
+        press("ctrl+a", actions)
+        press("1", actions)
+        press("ctrl+n", actions)
+        for _ in range(3):
+            press("shift+Tab", actions)
+        press("shift+Tab", actions, board=True)
+        press("Down", actions, first=[0, 0])
+        for key, column, row in sweep_keys():
+            press(key, actions, shot=[column, row])
+        press("ctrl+n", actions)
+        press("Right", actions, first=[0, 0])
+        # Orca writes its file in blocks and may be stopped before the last
+        # one: echoed keys push what the checks need out of its buffer.
+        for _ in range(10):
+            subprocess.run(["xdotool", "key", "shift"], check=True, timeout=START_SECONDS)
+            time.sleep(0.3)
+        time.sleep(3)
+        return 0
+    finally:
+        with open(actions_file, "w", encoding="utf-8") as out:
+            json.dump(actions, out)
+        if game.poll() is None:
+            game.terminate()
+            try:
+                game.wait(10)
+            except subprocess.TimeoutExpired:
+                game.kill()
+                game.wait()
+
+
+def said_for(actions, speech):
+    """Each action's phrases: those said from its time to the next action's
+    that expects something; keys in between (the way to Boats and back) add
+    theirs to the one before, so that a late phrase still counts there."""
+    starts = [i for i, action in enumerate(actions) if set(action) - {"key", "at"}] + [len(actions)]
+    heard = [[] for _ in actions]
+    for start, end in zip(starts, starts[1:]):
+        until = actions[end]["at"] if end < len(actions) else "99"
+        heard[start] = [text for at, text in speech if actions[start]["at"] <= at < until]
+    return heard
+
+
+def cell_state(said, column, row):
+    """The state Orca gave the cell, and where among the phrases; (None, -1)."""
+    for index, phrase in enumerate(said):
+        match = CELL.match(phrase)
+        if match and (int(match.group(2)), int(match.group(1))) == (column, row):
+            return match.group(3), index
+    return None, -1
+
+
+def check_shots(actions, heard):
+    """The sweep's shots up to Game over!: cell state, then messages in order."""
+    shot = set()
+    hits = []
+    for action, said in zip(actions, heard):
+        if "shot" not in action:
+            continue
+        column, row = action["shot"]
+        where = "%s to row %d, column %d" % (action["key"], row, column)
+        state, index = cell_state(said, column, row)
+        told = " ".join(said[index + 1:])
+        if (column, row) in shot:
+            expected = ["You've tried that."]
+        elif state == "hit" and "You sunk my boat!" in told:
+            expected = ["You sunk my boat!", "Game over!"]
+        else:
+            expected = MESSAGES.get(state, ["a shot cell's state"])
+        positions = [told.find(message) for message in expected]
+        if state not in ("hit", "miss") or -1 in positions or positions != sorted(positions):
+            raise Failure("%s: expected the cell's state, then %s; Orca said %s" % (where, expected, said))
+        shot.add((column, row))
+        if state == "hit":
+            hits.append(expected)
+        if "Game over!" in expected:
+            print("ok: %d shots spoken, each with its state and messages" % len(shot), flush=True)
+            return hits
+    raise Failure("the sweep ended with no 'Game over!'")
+
+
+def check_game(actions, speech):
+    heard = said_for(actions, speech)
+    boards = [said for action, said in zip(actions, heard) if action.get("board")]
+    for said in boards:
+        check("Ocean board." in said and "table with %d rows %d columns." % (SIZE, SIZE) in said,
+              "Tab to the board announces it as a table (%s)" % said)
+    firsts = [(action, said) for action, said in zip(actions, heard) if "first" in action]
+    for action, said in firsts:
+        state, _ = cell_state(said, *action["first"])
+        check(state == "water" and not any(m in said for m in ("Missed.", "Hit!", "You've tried that.")),
+              "the first key on a new game's board names row 0, column 0 as water, no shot (%s)" % said)
+    check(len(firsts) == 2, "the first key after Tab and after Ctrl+N were both heard")
+
+    repeated = heard[actions.index(next(a for a in actions if "shot" in a)) + 2]
+    check("You've tried that." in repeated, "a repeated shot is spoken as 'You've tried that.'")
+    hits = check_shots(actions, heard)
+    check(hits == [["Hit!"]] * 3 + [["You sunk my boat!", "Game over!"]],
+          "three hits are spoken as 'Hit!', the fourth as 'You sunk my boat!' then 'Game over!'")
+
+
+def run(program):
+    """Plays on a private desktop with Orca, then reads what Orca said."""
+    with tempfile.TemporaryDirectory() as folder:
+        speech_file = os.path.join(folder, "orca.log")
+        actions_file = os.path.join(folder, "actions.json")
+        played = subprocess.run([PRIVATE_DESKTOP, "--orca", speech_file, "--",
+                                 sys.executable, __file__, "--play", program, actions_file],
+                                timeout=PLAY_SECONDS)
+        if played.returncode != 0:
+            print("FAILED: the game was not played (%d)" % played.returncode, flush=True)
+            return 1
+        with open(actions_file, encoding="utf-8") as actions:
+            played_actions = json.load(actions)
+        speech = read_speech(speech_file)
+        try:
+            check_game(played_actions, speech)
+            return 0
+        except Failure as failure:
+            print("FAILED:", failure, flush=True)
+            print("The last keys:", played_actions[-4:], "\nWhat Orca said last:", speech[-12:], flush=True)
+            return 1
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 4 and sys.argv[1] == "--play":
+        # xdotool types into whatever display this is: never the user's own.
+        if "PRIVATE_DESKTOP" not in os.environ:
+            sys.exit("--play runs on a private desktop only")
+        sys.exit(play(sys.argv[2], sys.argv[3]))
+    if len(sys.argv) != 2:
+        sys.exit(__doc__.splitlines()[-1])
+    sys.exit(run(sys.argv[1]))
