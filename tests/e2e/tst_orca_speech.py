@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Skerrow developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A keyboard-only game of the built program, as the screen reader Orca speaks it.
 
 Orca runs on a private desktop and writes every phrase it would speak to its
