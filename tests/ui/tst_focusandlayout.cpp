@@ -4,6 +4,7 @@
 
 // The keyboard's way through the window, and how the memo, the splitter and
 // the settings boxes answer the window, the splitter handle and the wheel.
+#include "support/TurnWheel.h"
 #include "WindowFixture.h"
 
 #include <QSplitter>
@@ -11,7 +12,6 @@
 #include <QTabWidget>
 #include <QWheelEvent>
 #include <QWindow>
-#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 #include <memory>
@@ -60,22 +60,6 @@ public:
 
 const QStringList TabOrder = {"pgePier",  "gridPier",  "mmoStatus", "spnRows",     "spnColumns",
                               "spnBoats", "chkCheats", "chkSound",  "chkAltSounds"};
-
-// Turns the wheel one notch up over the middle of a settings box, as the
-// window system does: the event goes to the control under the pointer, its
-// line edit, and only such a spontaneous event passes on to the box and may
-// give it the focus. Delivered through notify(), as QTest delivers keys:
-// sendEvent() would make it an ordinary one.
-void turnWheelOver(QSpinBox *box)
-{
-    QWidget *underPointer = box->childAt(box->rect().center());
-    QWidget *target = underPointer ? underPointer : box;
-    const QPointF position = target->rect().center();
-    QWheelEvent wheel(position, target->mapToGlobal(position), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&wheel);
-    QApplication::instance()->notify(target, &wheel);
-}
 
 } // namespace
 
@@ -307,7 +291,7 @@ void FocusAndLayoutTest::wheelChangesOnlyAFocusedSetting()
         setting->setFocus(Qt::TabFocusReason);
     QWidget *focusBefore = QApplication::focusWidget();
 
-    turnWheelOver(setting);
+    TestSupport::turnWheelOver(setting);
 
     QCOMPARE(setting->value(), value);
     QCOMPARE(QApplication::focusWidget(), focusBefore);

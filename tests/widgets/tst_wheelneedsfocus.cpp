@@ -4,6 +4,7 @@
 
 // The wheel guard alone: a spin box beside a line edit in a window that
 // notes the wheel events that reach it.
+#include "support/TurnWheel.h"
 #include "widgets/WheelNeedsFocus.h"
 
 #include <QHBoxLayout>
@@ -11,7 +12,6 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -28,20 +28,6 @@ protected:
         event->accept();
     }
 };
-
-// One notch up over the spin box, as the window system turns it: to the
-// control under the pointer, the box's line edit, from where it passes on
-// to the box. Only a spontaneous event does; notify() delivers one.
-void turnWheelOver(QSpinBox *box)
-{
-    QWidget *target = box->childAt(box->rect().center());
-    QVERIFY(target);
-    const QPointF position = target->rect().center();
-    QWheelEvent wheel(position, target->mapToGlobal(position), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&wheel);
-    QApplication::instance()->notify(target, &wheel);
-}
 
 } // namespace
 
@@ -88,7 +74,7 @@ void TestWheelNeedsFocus::wheelReachesOnlyAFocusedBox()
     (focused ? static_cast<QWidget *>(box) : elsewhere)->setFocus();
     QWidget *focusBefore = QApplication::focusWidget();
 
-    turnWheelOver(box);
+    QVERIFY(TestSupport::turnWheelOver(box));
 
     QCOMPARE(box->value(), value);
     QCOMPARE(window.wheels, passedOn);
