@@ -80,22 +80,30 @@ void ClipOutput::play(const std::string &clipName)
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull())
         return;
-    sink = std::make_unique<QAudioSink>(output, clip.format());
+    playing = sinkFor(output, clip.format());
     // Room for the whole clip: it is handed over at once and so plays on
     // even when this thread is busy.
-    sink->setBufferSize(clip.pcm().size());
-    if (QIODevice *input = sink->start())
+    playing->setBufferSize(clip.pcm().size());
+    if (QIODevice *input = playing->start())
         input->write(clip.pcm());
     releaseTimer.start(playingTimeMs(clip) + releaseDelayMs);
+}
+
+QAudioSink *ClipOutput::sinkFor(const QAudioDevice &device, const QAudioFormat &format)
+{
+    for (const KeptSink &kept : sinks) {
+        if (kept.deviceId == device.id() && kept.format == format)
+            return kept.sink.get();
+    }
+    sinks.push_back({device.id(), format, std::make_unique<QAudioSink>(device, format)});
+    return sinks.back().sink.get();
 }
 
 void ClipOutput::release()
 {
     releaseTimer.stop();
-    if (!sink)
+    if (!playing)
         return;
-    sink->stop();
-    // Deleting a sink runs the event loop for a moment, which must not
-    // happen in the middle of play().
-    sink.release()->deleteLater();
+    playing->stop();
+    playing = nullptr;
 }

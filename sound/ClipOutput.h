@@ -6,13 +6,17 @@
 
 #include "sound/WaveClip.h"
 
+#include <QAudioFormat>
+#include <QByteArray>
 #include <QObject>
 #include <QTimer>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+class QAudioDevice;
 class QAudioSink;
 
 /// Plays the four embedded clips through the default audio output, one at a
@@ -35,9 +39,21 @@ public:
     void play(const std::string &clipName);
 
 private:
+    /// A sink for one output and one format, made once and kept: the sound
+    /// library (Qt 6.4 with PipeWire's PulseAudio server) may still report
+    /// to a stopped sink from its own thread, so a sink is never deleted
+    /// while this lives.
+    struct KeptSink {
+        QByteArray deviceId;
+        QAudioFormat format;
+        std::unique_ptr<QAudioSink> sink;
+    };
+
+    QAudioSink *sinkFor(const QAudioDevice &device, const QAudioFormat &format);
     void release();
 
     std::map<std::string, WaveClip> clips;
-    std::unique_ptr<QAudioSink> sink; /**< the last clip's, until it is released */
-    QTimer releaseTimer{this};        /**< a child, so that it moves along with this */
+    std::vector<KeptSink> sinks;
+    QAudioSink *playing = nullptr; /**< the last clip's sink, until it is released */
+    QTimer releaseTimer{this};     /**< a child, so that it moves along with this */
 };
