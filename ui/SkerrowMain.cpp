@@ -182,6 +182,10 @@ TfrmMain::~TfrmMain()
     // The grid goes with the window's children, after the game it shows:
     // from here on it asks nothing about the cells.
     ui->gridPier->setCellSource(nullptr);
+    // The base classes still hide the window and move its focus, which the
+    // relays would hand to handlers of a window no longer there.
+    for (EventRelay *relay : findChildren<EventRelay *>(Qt::FindDirectChildrenOnly))
+        relay->disconnect(this);
 }
 
 void TfrmMain::FormCreate()
