@@ -177,9 +177,9 @@ QString DrawGrid::cellAnnouncement(QPoint cell) const
     return cell == m_announcedCell ? m_announcement : QString();
 }
 
-// Sent as a change of the cell's description, which Qt's AT-SPI bridge
-// carries and Orca speaks for the object it presents as focused: Qt 6.4 has
-// no announcement of its own, and Orca ignores name changes of table cells.
+// Qt 6.4 has no announcement of its own, and Orca ignores name changes of
+// table cells; it reads the description with the focused cell, so the focus
+// event goes out first. The change event then keeps a client's copy current.
 void DrawGrid::sendAnnouncement()
 {
     if (!m_announcementWaiting)

@@ -69,13 +69,15 @@ QAccessibleInterface *DrawGridAccessible::cellAt(int row, int column) const
 void DrawGridAccessible::namesChanged(const QList<QPoint> &cells) const
 {
     for (QPoint cell : cells)
-        notify(cell, QAccessible::NameChanged);
+        notifyIfNameChanged(cell);
 }
 
+// A screen reader may look at every cell it is told of: a new game tells it
+// of the cells that show something new, not of all it ever read.
 void DrawGridAccessible::allNamesChanged() const
 {
     for (auto made = m_cells.keyBegin(); made != m_cells.keyEnd(); ++made)
-        notify(*made, QAccessible::NameChanged);
+        notifyIfNameChanged(*made);
 }
 
 void DrawGridAccessible::descriptionChanged(QPoint cell) const
@@ -92,6 +94,13 @@ void DrawGridAccessible::notify(QPoint cell, QAccessible::Event change) const
         return;
     QAccessibleEvent event(made, change);
     QAccessible::updateAccessibility(&event);
+}
+
+void DrawGridAccessible::notifyIfNameChanged(QPoint cell) const
+{
+    auto *made = static_cast<DrawGridCellAccessible *>(QAccessible::accessibleInterface(m_cells.value(cell)));
+    if (made && made->takeNameChange())
+        notify(cell, QAccessible::NameChanged);
 }
 
 QAccessibleInterface *DrawGridAccessible::child(int index) const

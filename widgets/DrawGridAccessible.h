@@ -51,15 +51,18 @@ public:
 
     DrawGrid *grid() const;
 
-    /// Tells clients that these cells' names changed. A cell never handed
-    /// out is left alone: no client can keep a name it never read.
+    /// Tells clients of each of these cells whose name changed since they
+    /// last had it. A cell never handed out is left alone: no client can
+    /// keep a name it never read.
     void namesChanged(const QList<QPoint> &cells) const;
+    /// The same for every cell handed out so far.
     void allNamesChanged() const;
     /// Tells clients that the cell's description changed.
     void descriptionChanged(QPoint cell) const;
 
 private:
     void notify(QPoint cell, QAccessible::Event change) const;
+    void notifyIfNameChanged(QPoint cell) const;
 
     /// The cells made so far, by QPoint(column, row): a cell stays itself
     /// whatever the counts do.

@@ -22,7 +22,6 @@ QAccessibleInterface *DrawGridCellAccessible::parent() const
     return QAccessible::queryAccessibleInterface(m_grid);
 }
 
-// Rows and columns are counted from 0, as the read-out under the board shows them.
 QString DrawGridCellAccessible::text(QAccessible::Text t) const
 {
     if (!isValid())
@@ -31,6 +30,24 @@ QString DrawGridCellAccessible::text(QAccessible::Text t) const
         return m_grid->cellAnnouncement(m_cell);
     if (t != QAccessible::Name)
         return QString();
+    m_toldName = currentName();
+    return m_toldName;
+}
+
+bool DrawGridCellAccessible::takeNameChange()
+{
+    if (!isValid())
+        return false;
+    const QString name = currentName();
+    if (name == m_toldName)
+        return false;
+    m_toldName = name;
+    return true;
+}
+
+// Rows and columns are counted from 0, as the read-out under the board shows them.
+QString DrawGridCellAccessible::currentName() const
+{
     const QString place = QStringLiteral("Row %1, column %2").arg(m_cell.y()).arg(m_cell.x());
     const QString shows = m_grid->cellDescription(m_cell);
     return shows.isEmpty() ? place : place + QStringLiteral(": ") + shows;

@@ -25,6 +25,9 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override;
+    /// Whether the name now differs from the one clients last read or were
+    /// told changed; if so, the new name counts as told from here on.
+    bool takeNameChange();
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -42,6 +45,10 @@ public:
     QAccessibleInterface *table() const override { return parent(); }
 
 private:
+    QString currentName() const;
+
     QPointer<DrawGrid> m_grid;
     QPoint m_cell;
+    /// The name as clients last had it, by reading it or by a change event.
+    mutable QString m_toldName;
 };

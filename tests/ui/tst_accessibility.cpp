@@ -361,7 +361,8 @@ void AccessibilityTest::selectedCellIsAnnouncedWhenTheBoardGetsTheFocusBack()
 }
 
 // A client that keeps every name it read and updates one only on a name
-// change event reads what the board shows after a shot, Cheats and New Game.
+// change event reads what the board shows after a shot, Cheats and New Game;
+// it hears of the cells whose name changed and of no other.
 void AccessibilityTest::aClientThatKeepsNamesReadsThemCurrent()
 {
     WindowFixture f;
@@ -381,10 +382,13 @@ void AccessibilityTest::aClientThatKeepsNamesReadsThemCurrent()
         {"Ctrl+Shift+0", [&] { QTest::keyClick(f.window.windowHandle(), Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier); }},
     };
     for (const auto &[what, change] : changes) {
+        const QHash<QPoint, QString> before = readAllNames(table);
         heard.events.clear();
         change();
-        for (const CellEvent &event : heard.ofType(QAccessible::NameChanged))
+        for (const CellEvent &event : heard.ofType(QAccessible::NameChanged)) {
+            QVERIFY2(event.name != before.value(event.cell), qPrintable(QStringLiteral("%1: a name change for %2, which stayed").arg(what, event.name)));
             kept.insert(event.cell, event.name);
+        }
         const QHash<QPoint, QString> current = readAllNames(table);
         for (auto cell = current.cbegin(); cell != current.cend(); ++cell)
             QVERIFY2(kept.value(cell.key()) == cell.value(), qPrintable(QStringLiteral("%1: %2 kept as %3").arg(what, cell.value(), kept.value(cell.key()))));
