@@ -8,8 +8,10 @@
 
 Launches the game on a private X server, session bus and accessibility bus
 and checks through AT-SPI: the board is a table of named cells, no cell is
-selected before the first shot, Tab walks the window's order, and a shot by
-keyboard moves the focus to the shot cell, whose name tells the result.
+selected before the first shot, Tab walks the window's order, a shot by
+keyboard moves the focus to the shot cell, whose name tells the result, and
+a client that keeps the names it read, as a screen reader does, reads them
+current after a shot, New Game and Cheats.
 Every wait is bounded; only the processes started here are stopped.
 
 Usage: tests/support/private-desktop --x --a11y -- tst_accessibility_bus.py PROGRAM
@@ -20,21 +22,13 @@ import subprocess
 import sys
 import time
 
+from checking import Failure, check
+
 START_SECONDS = 60
 CHANGE_SECONDS = 15
 
 TAB_ORDER = ["Ocean", "Ocean board", "Status messages", "Rows", "Columns", "Boats",
              "Cheats", "Sound", "Alternate sound"]
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    print("ok:", what, flush=True)
 
 
 class Processes:
@@ -185,6 +179,69 @@ def check_keyboard_shot(game, pyatspi):
     check([cell.name for cell in selected] == [shot.name], "the shot cell is the one selected cell")
 
 
+def run_keeping_names(pyatspi, steps):
+    """Runs steps, a generator, in the AT-SPI library's own main loop: only
+    there does it keep the names it read, and it lets go of one only on a
+    name change event. Each step yields the seconds to let events in."""
+    from gi.repository import GLib
+    failures = []
+
+    def advance():
+        try:
+            GLib.timeout_add(int(next(steps) * 1000), advance)
+        except StopIteration:
+            pyatspi.Registry.stop()
+        except Exception as failure:
+            failures.append(failure)
+            pyatspi.Registry.stop()
+        return False
+
+    def give_up():
+        failures.append(Failure("the checks of kept names did not end"))
+        pyatspi.Registry.stop()
+        return False
+
+    GLib.idle_add(advance)
+    guard = GLib.timeout_add_seconds(START_SECONDS, give_up)
+    pyatspi.Registry.start()
+    if failures:
+        raise failures[0]
+    GLib.source_remove(guard)
+
+
+def kept_names_steps(game):
+    """Each change leaves the kept names as the game now names its cells."""
+    def read_names(fresh=False):
+        names = {}
+        for row in range(game.table.nRows):
+            for column in range(game.table.nColumns):
+                cell = game.cell(row, column)
+                if fresh:
+                    cell.clearCache()
+                names[(row, column)] = cell.name
+        return names
+
+    read_names()
+    # The focus is on row 0, column 1: Right shoots the cell beside it.
+    for what, key in [("a shot", "Right"), ("New Game", "ctrl+n"),
+                      ("Cheats on", "ctrl+shift+0"), ("Cheats off", "ctrl+shift+0")]:
+        before = read_names()
+        press(key)
+        yield 1.0
+        kept = read_names()
+        current = read_names(fresh=True)
+        changed = sorted(cell for cell in current if current[cell] != before[cell])
+        check(changed, "%s changes what some cells are named" % what)
+        stale = ["%s kept as %s" % (current[cell], kept[cell]) for cell in changed if kept[cell] != current[cell]]
+        check(not stale, "after %s a client that keeps names reads them current (%s)" % (what, stale[:3]))
+
+
+def check_kept_names(game, pyatspi):
+    # A client hears of name changes only if it listens for them.
+    pyatspi.Registry.registerEventListener(lambda event: None, "object:property-change:accessible-name")
+    run_keeping_names(pyatspi, kept_names_steps(game))
+
+
 def check_right_to_left(game, pyatspi):
     def left_edge(role, name):
         control = game.find(role, name)
@@ -220,6 +277,7 @@ def run(program):
         check_tab_order(game, pyatspi, "Tab", TAB_ORDER[1:] + TAB_ORDER[:1])
         check_tab_order(game, pyatspi, "shift+Tab", list(reversed(TAB_ORDER[1:])) + TAB_ORDER[:1])
         check_keyboard_shot(game, pyatspi)
+        check_kept_names(game, pyatspi)
 
         # Qt's own command-line options still reach the toolkit.
         reversed_process, _ = launch(processes, program, ["-reverse"], game_environment)

@@ -27,6 +27,8 @@ import sys
 import tempfile
 import time
 
+from checking import Failure, check
+
 START_SECONDS = 60
 # Time for Orca to speak a key's phrases before the next key.
 KEY_SECONDS = 0.8
@@ -39,16 +41,6 @@ CELL = re.compile(r"^Row (\d+), column (\d+): (\w+)\.?$")
 
 # What a shot says after the cell, by the cell's new state.
 MESSAGES = {"miss": ["Missed."], "hit": ["Hit!"]}
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    print("ok:", what, flush=True)
 
 
 def read_speech(path):
