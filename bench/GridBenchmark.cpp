@@ -6,6 +6,7 @@
 // at device pixel ratios 1 and 1.5, and how many cells one pointer move
 // repaints. The offscreen platform has a screen at each ratio.
 #include "sound/ClipPlayer.h"
+#include "support/PaintRecorder.h"
 #include "ui/SkerrowMain.h"
 #include "widgets/DrawGrid.h"
 
@@ -25,32 +26,6 @@ class SilentClipPlayer : public ClipPlayer
 {
 public:
     void play(const char *) override {}
-};
-
-// Counts the cells the grid paints, and has the window paint them.
-class CellCounter final : public DrawGrid::CellSource
-{
-public:
-    explicit CellCounter(DrawGrid *grid)
-        : grid(grid)
-        , window(grid->cellSource())
-    {
-        grid->setCellSource(this);
-    }
-    ~CellCounter() { grid->setCellSource(window); }
-
-    void paintCell(QPainter &painter, int column, int row, const QRect &rect) override
-    {
-        ++cells;
-        window->paintCell(painter, column, row, rect);
-    }
-    QString describeCell(int column, int row) const override { return window->describeCell(column, row); }
-
-    long cells = 0;
-
-private:
-    DrawGrid *grid;
-    DrawGrid::CellSource *window;
 };
 
 QScreen *screenNamed(const QString &name)
@@ -98,7 +73,7 @@ public:
     SilentClipPlayer player;
     TfrmMain window;
     DrawGrid *grid;
-    CellCounter painted;
+    TestSupport::PaintRecorder painted;
     bool exposed = false;
 };
 
@@ -111,12 +86,12 @@ void FullRepaintOf30x30Board(benchmark::State &state, const char *screenName, qr
         return state.SkipWithError("the window is not on the screen of that ratio");
     QImage image(board.grid->size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    board.painted.cells = 0;
+    board.painted.clear();
     for (auto _ : state) {
         board.grid->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["cellsPainted"] = benchmark::Counter(static_cast<double>(board.painted.cells),
+    state.counters["cellsPainted"] = benchmark::Counter(static_cast<double>(board.painted.count()),
                                                         benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(FullRepaintOf30x30Board, ratio_1, "ratio-1", 1.0)->Unit(benchmark::kMicrosecond);
@@ -133,14 +108,14 @@ void MovePointerBetween(benchmark::State &state, QPoint firstCell, QPoint second
                             board.cellCentre(secondCell.x(), secondCell.y()) + offset};
     board.movePointerTo(ends[0]);
     BoardWindow::paintPending();
-    board.painted.cells = 0;
+    board.painted.clear();
     int next = 1;
     for (auto _ : state) {
         board.movePointerTo(ends[next]);
         BoardWindow::paintPending();
         next = 1 - next;
     }
-    state.counters["cellsPainted"] = benchmark::Counter(static_cast<double>(board.painted.cells),
+    state.counters["cellsPainted"] = benchmark::Counter(static_cast<double>(board.painted.count()),
                                                         benchmark::Counter::kAvgIterations);
 }
 

@@ -5,21 +5,21 @@
 // The board grid on the real window: its pixels, the frame that follows the
 // pointer, what a pointer move repaints, shooting by mouse and keyboard, and
 // the Cheats hot key.
+#include "support/PaintRecorder.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QWindow>
 
-#include <algorithm>
 #include <memory>
 
 using Orlet::Skerrow::CellKind;
+using TestSupport::PaintRecorder;
 
 namespace {
 
@@ -37,44 +37,6 @@ const QSize GridSize(305, 205);
 
 // Generous: the offscreen platform may be slow on a busy machine.
 constexpr int PatientMilliseconds = 5000;
-
-/// Records the cells the grid paints, in order, and has the window paint
-/// them as before.
-class PaintRecorder final : public DrawGrid::CellSource
-{
-public:
-    explicit PaintRecorder(DrawGrid *grid)
-        : grid(grid)
-        , window(grid->cellSource())
-    {
-        grid->setCellSource(this);
-        // The grid repaints for a new source: that paint is the recorder's
-        // own, not one to record.
-        QCoreApplication::processEvents();
-    }
-    ~PaintRecorder() { grid->setCellSource(window); }
-
-    void paintCell(QPainter &painter, int column, int row, const QRect &rect) override
-    {
-        cells.append({column, row});
-        window->paintCell(painter, column, row, rect);
-    }
-    QString describeCell(int column, int row) const override { return window->describeCell(column, row); }
-
-    QList<QPoint> sorted() const
-    {
-        QList<QPoint> result = cells;
-        std::sort(result.begin(), result.end(),
-                  [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
-        return result;
-    }
-
-    QList<QPoint> cells;
-
-private:
-    DrawGrid *grid;
-    DrawGrid::CellSource *window;
-};
 
 /// Records the cells the grid asks its owner to shoot, with the time of each.
 class ChoiceRecorder : public QObject
@@ -415,7 +377,7 @@ void BoardGridTest::frameFollowsThePointer()
 void BoardGridTest::pointerMovesPaintOnlyTheCellsThatChange()
 {
     QVERIFY(f->grid()->hasMouseTracking());
-    PaintRecorder painted(f->grid());
+    PaintRecorder painted(f->grid(), PaintRecorder::Keep::CountAndCells);
     f->moveTo({4, 4});
     Board::settle();
 
@@ -434,22 +396,22 @@ void BoardGridTest::pointerMovesPaintOnlyTheCellsThatChange()
         {"entering onto the same cell", [&] { f->moveTo({6, 6}); }, {{6, 6}}},
     };
     for (const Step &step : steps) {
-        painted.cells.clear();
+        painted.clear();
         step.act();
         Board::settle();
-        QVERIFY2(painted.sorted() == step.repainted, step.what);
+        QVERIFY2(painted.cellsByRow() == step.repainted, step.what);
     }
 
     // Cheats, by its box or its hot key, repaints the whole board once.
-    painted.cells.clear();
+    painted.clear();
     f->check("chkCheats")->click();
     Board::settle();
-    QCOMPARE(painted.sorted(), f->allCells());
-    painted.cells.clear();
+    QCOMPARE(painted.cellsByRow(), f->allCells());
+    painted.clear();
     QTest::keyClick(f->native(), Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);
     Board::settle();
     QVERIFY(!f->check("chkCheats")->isChecked());
-    QCOMPARE(painted.sorted(), f->allCells());
+    QCOMPARE(painted.cellsByRow(), f->allCells());
 }
 
 void BoardGridTest::dragShootsEveryCellCrossed()

@@ -7,6 +7,7 @@
 // on whole device pixels, and the pointer finds the cell it is over.
 // Everything is read from the window as it is on the screen, in device
 // pixels.
+#include "support/PaintRecorder.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -178,35 +179,6 @@ private:
     }
 };
 
-/// Counts the cells the grid paints, and has the window paint them as before.
-class PaintCounter final : public DrawGrid::CellSource
-{
-public:
-    explicit PaintCounter(DrawGrid *grid)
-        : grid(grid)
-        , window(grid->cellSource())
-    {
-        grid->setCellSource(this);
-        // The grid repaints for a new source: that paint is the recorder's
-        // own, not one to record.
-        QCoreApplication::processEvents();
-    }
-    ~PaintCounter() { grid->setCellSource(window); }
-
-    void paintCell(QPainter &painter, int column, int row, const QRect &rect) override
-    {
-        ++cells;
-        window->paintCell(painter, column, row, rect);
-    }
-    QString describeCell(int column, int row) const override { return window->describeCell(column, row); }
-
-    int cells = 0;
-
-private:
-    DrawGrid *grid;
-    DrawGrid::CellSource *window;
-};
-
 } // namespace
 
 class HiDpiTest : public QObject
@@ -344,7 +316,7 @@ void HiDpiTest::pointerFindsThePaintedCell()
     ScaledBoard f;
     QVERIFY(f.prepare(columns, rows, nudge));
     const QImage before = f.shown();
-    PaintCounter painted(f.grid());
+    TestSupport::PaintRecorder painted(f.grid());
     QAccessibleInterface *board = QAccessible::queryAccessibleInterface(f.grid());
     QVERIFY(board && board->tableInterface());
 
@@ -367,9 +339,9 @@ void HiDpiTest::pointerFindsThePaintedCell()
             const QString where = QStringLiteral("device pixel %1 %2").arg(i).arg(horizontal ? "across" : "down");
             QVERIFY2(f.grid()->mouseCoord(f.gridPoint(pixel)) == (onCell ? cell : DrawGrid::NoCell),
                      qPrintable(where));
-            painted.cells = 0;
+            painted.clear();
             f.pointAt(pixel);
-            QVERIFY2(painted.cells <= 2, qPrintable(where));
+            QVERIFY2(painted.count() <= 2, qPrintable(where));
             // Qt gives a pointer within half a logical pixel of the grid's
             // far edge to the widget beyond it.
             if (!f.grid()->underMouse()) {
