@@ -11,7 +11,7 @@ and checks through AT-SPI: the board is a table of named cells, no cell is
 selected before the first shot, Tab walks the window's order, a shot by
 keyboard moves the focus to the shot cell, whose name tells the result, and
 a client that keeps the names it read, as a screen reader does, reads them
-current after a shot, New Game and Cheats.
+current after a shot, New Game, Cheats and a change of Columns.
 Every wait is bounded; only the processes started here are stopped.
 
 Usage: tests/support/private-desktop --x --a11y -- tst_accessibility_bus.py PROGRAM
@@ -234,6 +234,18 @@ def kept_names_steps(game):
         check(changed, "%s changes what some cells are named" % what)
         stale = ["%s kept as %s" % (current[cell], kept[cell]) for cell in changed if kept[cell] != current[cell]]
         check(not stale, "after %s a client that keeps names reads them current (%s)" % (what, stale[:3]))
+
+    # One more column, from the board by way of the memo and Rows: every
+    # cell, kept or new, is found at its own row and column.
+    for key in ["Tab", "Tab", "Tab", "Up"]:
+        press(key)
+    yield 1.0
+    columns = game.table.nColumns
+    check(columns == 11, "Up on Columns makes the board 11 columns wide (%d)" % columns)
+    names = [cell.name if cell is not None else None for cell in game.board]
+    misplaced = [(index, name) for index, name in enumerate(names)
+                 if not (name or "").startswith("Row %d, column %d: " % divmod(index, columns))]
+    check(not misplaced, "each cell is found at its own row and column (%s)" % misplaced[:3])
 
 
 def check_kept_names(game, pyatspi):
