@@ -8,6 +8,7 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMediaDevices>
 
@@ -60,7 +61,14 @@ ClipOutput::ClipOutput(QObject *parent) : QObject(parent)
     connect(&releaseTimer, &QTimer::timeout, this, &ClipOutput::release);
 }
 
-ClipOutput::~ClipOutput() = default;
+ClipOutput::~ClipOutput()
+{
+    // Deleting a sink runs this thread's pending events (Qt 6.4 with
+    // PulseAudio). A thread that ends deletes this before the clips still
+    // queued for it, which would then run on it half torn down, as the sinks
+    // go: they are dropped first.
+    QCoreApplication::removePostedEvents(this);
+}
 
 void ClipOutput::connectToServer()
 {

@@ -16,6 +16,9 @@
 //   clipsound stop            lets the player go while a clip plays, as the
 //                             program does when its window closes, and checks
 //                             that the sound thread has ended, at once
+//   clipsound queued-at-end   deletes a clip output as its thread ends while
+//                             clips are still queued for it, and checks that
+//                             none of them runs on the output
 //
 // A clip is found in the recording by correlating its first 150 ms with it:
 // that gives the sample where the clip begins, to a fraction of a ms, even
@@ -30,17 +33,23 @@
 
 #include "sound/AudioClipPlayer.h"
 #include "sound/ClipNames.h"
+#include "sound/ClipOutput.h"
 #include "MonitorRecorder.h"
 #include "SoundMatching.h"
 #include "SteadyClock.h"
 #include "sound/WaveClip.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QMediaDevices>
+#include <QSemaphore>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -371,6 +380,42 @@ int stop()
     return checker.failed ? 1 : 0;
 }
 
+/// Deletes an output as its thread ends, with clips still queued for it: the
+/// player's end when its sound thread is busy with a clip at the time. The
+/// thread's end deletes the output before those calls, and deleting a sink
+/// runs the thread's pending events (Qt 6.4 with PulseAudio), so they would
+/// run on the output as it is torn down. None may run: the queued clip is
+/// what a sanitizer build reports, the flag what a plain build shows.
+int queuedAtEnd()
+{
+    Checker checker;
+    checker.check(!QMediaDevices::defaultAudioOutput().isNull(), "there is an audio output, so the output has a sink");
+    if (checker.failed)
+        return 1;
+    QThread thread;
+    auto *output = new ClipOutput;
+    output->moveToThread(&thread);
+    thread.start();
+    QMetaObject::invokeMethod(output, [output] { output->play(ClipNames::hit); }, Qt::BlockingQueuedConnection);
+
+    // Everything after the busy call is queued while it runs, so the thread
+    // finds the request to end before it reaches any of it.
+    QSemaphore busyStarted;
+    QSemaphore busyMayEnd;
+    QMetaObject::invokeMethod(output, [&] { busyStarted.release(); busyMayEnd.acquire(); }, Qt::QueuedConnection);
+    busyStarted.acquire();
+    std::atomic<bool> ranOnDeletedOutput{false};
+    QMetaObject::invokeMethod(output, [output] { output->play(ClipNames::miss); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(output, [&ranOnDeletedOutput] { ranOnDeletedOutput = true; }, Qt::QueuedConnection);
+    output->deleteLater();
+    thread.quit();
+    busyMayEnd.release();
+    checker.check(thread.wait(QDeadlineTimer(5000)), "the thread ends");
+    checker.check(!ranOnDeletedOutput, "no call queued for the output runs as it is deleted");
+    std::printf(checker.failed ? "Some checks FAILED\n" : "All checks passed\n");
+    return checker.failed ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -384,6 +429,9 @@ int main(int argc, char **argv)
         return keepPlaying(arguments[2].toDouble());
     if (arguments.size() == 2 && arguments[1] == QLatin1String("stop"))
         return stop();
-    std::fprintf(stderr, "usage: clipsound record SOURCE | clipsound keep-playing SECONDS | clipsound stop\n");
+    if (arguments.size() == 2 && arguments[1] == QLatin1String("queued-at-end"))
+        return queuedAtEnd();
+    std::fprintf(stderr, "usage: clipsound record SOURCE | clipsound keep-playing SECONDS | clipsound stop | "
+                         "clipsound queued-at-end\n");
     return 2;
 }

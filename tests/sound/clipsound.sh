@@ -17,7 +17,9 @@
 #                                so that it dies while a clip's stream opens:
 #                                nothing hangs or crashes, not even at exit
 #   clipsound.sh stop DRIVER     the player, let go while a clip plays, ends
-#                                its sound thread at once
+#                                its sound thread at once; an output deleted
+#                                as its thread ends runs none of the clips
+#                                still queued for it
 # DRIVER is the clipsound program. record and named run under
 # tests/support/private-desktop --pulse or --pipewire, stop under
 # private-desktop --pulse and silent under private-desktop
@@ -140,6 +142,7 @@ lost-stopped | lost-frozen)
     ;;
 stop)
     timeout 30 "$driver" stop
+    timeout 30 "$driver" queued-at-end
     ;;
 *)
     echo "usage: $0 record|named|silent|lost|lost-stopped|lost-frozen|stop DRIVER" >&2
