@@ -69,9 +69,15 @@ named)
         grep -q '^playing' "$work/output" && break
         sleep 0.05
     done
+    # Clips cut one another every 100 ms, and a stream closes as the next
+    # opens: list until one of the player's streams is there.
     sleep 0.5
-    pactl list clients >"$work/clients"
-    pactl list sink-inputs >"$work/streams"
+    for _ in $(seq 20); do
+        pactl list clients >"$work/clients"
+        pactl list sink-inputs >"$work/streams"
+        blocks_of_process "$driver_pid" <"$work/streams" | grep -q '^Sink Input #' && break
+        sleep 0.05
+    done
     wait "$driver_pid"
     status=0
     for kind in 'Client' 'Sink Input'; do
@@ -79,7 +85,7 @@ named)
         [ "$kind" = Client ] || file=$work/streams
         blocks_of_process "$driver_pid" <"$file" >"$work/ours"
         echo "$kind of the player:"
-        grep -E "^$kind #|application\.(name|id|icon_name) =|media\.name =" "$work/ours"
+        grep -E "^$kind #|application\.(name|id|icon_name) =|media\.name =" "$work/ours" || true
         count=$(grep -c "^$kind #" "$work/ours")
         if [ "$count" -eq 0 ]; then
             echo "FAILED: the server lists no $kind of the player"
