@@ -8,10 +8,6 @@
 
 #include <QThread>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -42,27 +38,20 @@ void nameTheGamesSound()
 // ms; a thread still busy after this is taken to be stuck for good.
 constexpr int stopWaitMs = 500;
 
-// Ends the program at once with its exit status, its output flushed. A
-// sanitizer build first makes the leak check it would make after the
-// clean-up.
+// Ends the program at once with its exit status, its output flushed.
 void exitWithoutCleanUp(int status, void *)
 {
     std::fflush(nullptr);
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_do_leak_check();
-#endif
     std::_Exit(status);
 }
 
-// The sound library's own clean-up at exit (Qt 6.4 with PulseAudio) closes
-// its server connection without holding the lock of libpulse's thread, which
-// may be reading a message from the server at that moment and then crashes;
-// with a stuck sound thread it also frees what the thread waits on. Exit
-// handlers run in the reverse order of their registration, so the one that
-// ends the program early must be registered after the library's clean-up,
-// which the library registers as it starts, on the sound thread: the
-// player's end is such a time. The game keeps nothing that a clean-up at
-// exit would save.
+// The sound library's own clean-up at exit frees what a stuck sound thread
+// still waits on, and aborts there (Qt 6.4 with PulseAudio). Exit handlers
+// run in the reverse order of their registration, so the one that ends the
+// program early must be registered after the library's clean-up, which the
+// library registers as it starts, on the sound thread. The moment a thread
+// is found stuck is such a time, and it keeps the full clean-up (and a
+// sanitizer build's leak check) for every program that has no stuck thread.
 void skipCleanUpAtExit()
 {
     static std::once_flag registered;
@@ -97,7 +86,6 @@ AudioClipPlayer::~AudioClipPlayer()
     soundThread->quit();
     if (!soundThread->wait(QDeadlineTimer(stopWaitMs)))
         abandonStuckSoundThread();
-    skipCleanUpAtExit();
 }
 
 void AudioClipPlayer::abandonStuckSoundThread()
@@ -106,6 +94,7 @@ void AudioClipPlayer::abandonStuckSoundThread()
     // and the output queued for deletion on it stay until the program ends,
     // as does the plugin whose code the thread runs (it is never unloaded).
     soundThread.release();
+    skipCleanUpAtExit();
 }
 
 void AudioClipPlayer::play(const char *clipName)

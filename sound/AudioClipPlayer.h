@@ -29,9 +29,7 @@ public:
     /// Reads the clips and starts the sound thread, which connects to the
     /// sound server at once; a clip's output is opened when it plays.
     explicit AudioClipPlayer(QObject *parent = nullptr);
-    /// Stops the sound thread, or abandons it if it is stuck. From here on
-    /// the program skips its clean-up at exit, where the sound library's own
-    /// may crash (see skipCleanUpAtExit in the source).
+    /// Stops the sound thread, or abandons it if it is stuck.
     ~AudioClipPlayer() override;
 
     /// Hands the clip's name over to the sound thread and returns at once.
@@ -46,7 +44,9 @@ private:
 
     /// The way out for a sound thread stuck in the sound library, which
     /// neither ends nor may be deleted while it runs: the thread and the
-    /// output on it are left until the program ends.
+    /// output on it are left until the program ends, and the program then
+    /// skips its clean-up at exit. The hook that skips it is registered here,
+    /// once, as it must come after the sound library's own.
     void abandonStuckSoundThread();
 
     std::unique_ptr<QThread> soundThread;

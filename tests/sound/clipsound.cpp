@@ -15,9 +15,7 @@
 //                             that no play() hangs, with or without a server
 //   clipsound stop            lets the player go while a clip plays, as the
 //                             program does when its window closes, and checks
-//                             that the sound thread has ended, at once, and
-//                             that the program's exit then skips the clean-up
-//                             the sound library registered
+//                             that the sound thread has ended, at once
 //   clipsound queued-at-end   deletes a clip output as its thread ends while
 //                             clips are still queued for it, and checks that
 //                             none of them runs on the output
@@ -359,20 +357,10 @@ QStringList threadNames()
 /// ended when it is gone. A thread that was never asked to end would be taken
 /// for a stuck one and left behind, and the program would end only after the
 /// player's wait for it, without its clean-up.
-/// Runs at exit only if the exit handlers registered before the player
-/// started, the sound library's among them, are not skipped.
-void cleanUpRanAtExit()
-{
-    std::printf("FAILED: the clean-up at exit ran after the player had ended\n");
-    std::fflush(nullptr);
-    std::_Exit(1);
-}
-
 int stop()
 {
     const QString soundThread = QStringLiteral("skerrow-sound");
     Checker checker;
-    std::atexit(cleanUpRanAtExit);
     std::optional<AudioClipPlayer> player;
     measureStart(player);
     player->play(ClipNames::hit);
