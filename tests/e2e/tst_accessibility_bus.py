@@ -212,14 +212,11 @@ def run_keeping_names(pyatspi, steps):
 def kept_names_steps(game):
     """Each change leaves the kept names as the game now names its cells."""
     def read_names(fresh=False):
-        names = {}
-        for row in range(game.table.nRows):
-            for column in range(game.table.nColumns):
-                cell = game.cell(row, column)
-                if fresh:
-                    cell.clearCache()
-                names[(row, column)] = cell.name
-        return names
+        cells = game.cells()
+        if fresh:
+            for cell in cells:
+                cell.clearCache()
+        return [cell.name for cell in cells]
 
     read_names()
     # The focus is on row 0, column 1: Right shoots the cell beside it.
@@ -230,9 +227,9 @@ def kept_names_steps(game):
         yield 1.0
         kept = read_names()
         current = read_names(fresh=True)
-        changed = sorted(cell for cell in current if current[cell] != before[cell])
+        changed = [i for i, name in enumerate(current) if name != before[i]]
         check(changed, "%s changes what some cells are named" % what)
-        stale = ["%s kept as %s" % (current[cell], kept[cell]) for cell in changed if kept[cell] != current[cell]]
+        stale = ["%s kept as %s" % (current[i], kept[i]) for i in changed if kept[i] != current[i]]
         check(not stale, "after %s a client that keeps names reads them current (%s)" % (what, stale[:3]))
 
     # One more column, from the board by way of the memo and Rows: every
