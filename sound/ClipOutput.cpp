@@ -5,6 +5,7 @@
 #include "sound/ClipOutput.h"
 
 #include "sound/ClipNames.h"
+#include "sound/WaveClip.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -13,25 +14,14 @@
 #include <QMediaDevices>
 
 #include <algorithm>
-#include <iterator>
+#include <optional>
 
 namespace {
 
-// How long a sink is kept after its clip has ended. Stopping a sink drops
-// whatever the sound server still holds of its clip, and its sound can still
-// be on the way to the speaker some time after its last byte left the sink.
-constexpr int releaseDelayMs = 2000;
-
-// PipeWire starts a stream whose rate divides neither of the rates sound
-// cards run at some 150-200 ms late; such a clip is resampled once, ahead.
-constexpr int cardRates[] = {44100, 48000};
-constexpr int rateForOddClips = 48000;
-
-bool playsPromptlyAtItsRate(const WaveClip &clip)
-{
-    const int rate = clip.format().sampleRate();
-    return std::any_of(std::begin(cardRates), std::end(cardRates), [rate](int card) { return card % rate == 0; });
-}
+// Every clip is played at this rate, one that sound cards run at: PipeWire
+// starts a stream whose rate divides neither 44.1 nor 48 kHz some 150-200 ms
+// late, and one rate lets one stream play every clip.
+constexpr int playingRate = 48000;
 
 std::optional<WaveClip> readEmbeddedClip(const char *name)
 {
@@ -39,26 +29,27 @@ std::optional<WaveClip> readEmbeddedClip(const char *name)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     std::optional<WaveClip> clip = WaveClip::fromWave(file.readAll());
-    if (clip && !playsPromptlyAtItsRate(*clip))
-        clip = clip->resampled(rateForOddClips);
+    if (clip && clip->format().sampleRate() != playingRate)
+        clip = clip->resampled(playingRate);
     return clip;
-}
-
-int playingTimeMs(const WaveClip &clip)
-{
-    return int(clip.format().durationForBytes(clip.pcm().size()) / 1000);
 }
 
 } // namespace
 
 ClipOutput::ClipOutput(QObject *parent) : QObject(parent)
 {
+    qsizetype longest = 0;
     for (const char *name : ClipNames::all) {
-        if (std::optional<WaveClip> clip = readEmbeddedClip(name))
-            clips.emplace(name, std::move(*clip));
+        if (std::optional<WaveClip> clip = readEmbeddedClip(name)) {
+            format = clip->format();
+            longest = std::max(longest, clip->pcm().size());
+            clips.emplace(name, clip->pcm());
+        }
     }
-    releaseTimer.setSingleShot(true);
-    connect(&releaseTimer, &QTimer::timeout, this, &ClipOutput::release);
+    // A stream starts to play once it holds as much as it was opened for:
+    // every clip fills it, the shorter ones with silence after their end.
+    for (auto &[name, pcm] : clips)
+        pcm.append(longest - pcm.size(), '\0');
 }
 
 ClipOutput::~ClipOutput()
@@ -72,7 +63,9 @@ ClipOutput::~ClipOutput()
 
 void ClipOutput::connectToServer()
 {
-    QMediaDevices::defaultAudioOutput();
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (!device.isNull() && !clips.empty())
+        outputFor(device);
 }
 
 void ClipOutput::play(const std::string &clipName)
@@ -80,38 +73,61 @@ void ClipOutput::play(const std::string &clipName)
     const auto found = clips.find(clipName);
     if (found == clips.end())
         return;
-    const WaveClip &clip = found->second;
-    release(); // cuts the clip still playing, if any
-
     // The device is looked up each time, so that the clip goes where the
     // user's sound goes now and never to an output that has gone away.
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull())
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        cutPlaying();
         return;
-    playing = sinkFor(output, clip.format());
-    // Room for the whole clip: it is handed over at once and so plays on
-    // even when this thread is busy.
-    playing->setBufferSize(clip.pcm().size());
-    if (QIODevice *input = playing->start())
-        input->write(clip.pcm());
-    releaseTimer.start(playingTimeMs(clip) + releaseDelayMs);
-}
-
-QAudioSink *ClipOutput::sinkFor(const QAudioDevice &device, const QAudioFormat &format)
-{
-    for (const KeptSink &kept : sinks) {
-        if (kept.deviceId == device.id() && kept.format == format)
-            return kept.sink.get();
     }
-    sinks.push_back({device.id(), format, std::make_unique<QAudioSink>(device, format)});
-    return sinks.back().sink.get();
+    Output &output = outputFor(device);
+    Stream &next = output.streams[output.waiting];
+    output.waiting = 1 - output.waiting;
+    if (!next.input)
+        open(next); // a server that was away may be back
+    if (next.input)
+        next.input->write(found->second);
+    // Cut only now: opening the cut clip's stream again takes a while.
+    cutPlaying();
+    playing = &next;
 }
 
-void ClipOutput::release()
+ClipOutput::Output &ClipOutput::outputFor(const QAudioDevice &device)
 {
-    releaseTimer.stop();
+    for (const std::unique_ptr<Output> &output : outputs) {
+        if (output->deviceId == device.id())
+            return *output;
+    }
+    auto output = std::make_unique<Output>();
+    output->deviceId = device.id();
+    for (Stream &stream : output->streams) {
+        stream.sink = std::make_unique<QAudioSink>(device, format);
+        // Room for a whole clip: it is handed over at once and so plays on
+        // even when this thread is busy.
+        stream.sink->setBufferSize(clips.begin()->second.size());
+        open(stream);
+    }
+    outputs.push_back(std::move(output));
+    return *outputs.back();
+}
+
+void ClipOutput::open(Stream &stream)
+{
+    stream.input = stream.sink->start();
+}
+
+// Closing a stream drops what the server still holds of it. Qt 6.8's stop()
+// first waits for the stream to play out, up to a whole clip; its reset()
+// closes at once, as Qt 6.4's stop() does.
+void ClipOutput::cutPlaying()
+{
     if (!playing)
         return;
-    playing->stop();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    playing->sink->reset();
+#else
+    playing->sink->stop();
+#endif
+    open(*playing);
     playing = nullptr;
 }

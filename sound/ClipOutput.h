@@ -4,12 +4,10 @@
 
 #pragma once
 
-#include "sound/WaveClip.h"
-
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QObject>
-#include <QTimer>
+#include <QPointer>
 
 #include <map>
 #include <memory>
@@ -18,9 +16,17 @@
 
 class QAudioDevice;
 class QAudioSink;
+#include <QIODevice>
 
 /// Plays the four embedded clips through the default audio output, one at a
 /// time, on the thread it lives in. Without an audio output it stays silent.
+///
+/// Opening a stream takes the sound server tens of ms (PipeWire's PulseAudio
+/// server most), too long between a shot and its sound. So each output has
+/// two streams, opened ahead and taking turns: a clip goes into the one
+/// waiting, and the one that played the last clip is closed at once, which
+/// cuts that clip, and opened again to wait for the next. Every clip has the
+/// same format and length (silence after its end), so one stream takes any.
 class ClipOutput : public QObject
 {
     Q_OBJECT
@@ -30,8 +36,8 @@ public:
     explicit ClipOutput(QObject *parent = nullptr);
     ~ClipOutput() override;
 
-    /// Connects to the sound server, which takes a few ms, tens of ms on a
-    /// busy machine: done ahead, it stays out of the first clip.
+    /// Connects to the sound server and opens the default output's streams,
+    /// which takes tens of ms: done ahead, it stays out of the first clip.
     void connectToServer();
 
     /// Starts the named clip, cutting the one still playing. Unknown names
@@ -39,21 +45,28 @@ public:
     void play(const std::string &clipName);
 
 private:
-    /// A sink for one output and one format, made once and kept: the sound
-    /// library (Qt 6.4 with PipeWire's PulseAudio server) may still report
-    /// to a stopped sink from its own thread, so a sink is never deleted
-    /// while this lives.
-    struct KeptSink {
-        QByteArray deviceId;
-        QAudioFormat format;
+    /// A stream and what writes into it, open or not.
+    struct Stream {
         std::unique_ptr<QAudioSink> sink;
+        /// Owned by the sink, which deletes it as the stream fails or closes.
+        QPointer<QIODevice> input;
     };
 
-    QAudioSink *sinkFor(const QAudioDevice &device, const QAudioFormat &format);
-    void release();
+    /// The two streams of one output device, made once and kept for this
+    /// object's life: the sound library (Qt 6.4 with PipeWire's PulseAudio
+    /// server) may still report to a stopped sink from its own thread.
+    struct Output {
+        QByteArray deviceId;
+        Stream streams[2];
+        int waiting = 0; /**< the stream that takes the next clip */
+    };
 
-    std::map<std::string, WaveClip> clips;
-    std::vector<KeptSink> sinks;
-    QAudioSink *playing = nullptr; /**< the last clip's sink, until it is released */
-    QTimer releaseTimer{this};     /**< a child, so that it moves along with this */
+    Output &outputFor(const QAudioDevice &device);
+    void open(Stream &stream);
+    void cutPlaying();
+
+    QAudioFormat format;
+    std::map<std::string, QByteArray> clips; /**< each as long as the longest */
+    std::vector<std::unique_ptr<Output>> outputs;
+    Stream *playing = nullptr; /**< the stream of the last clip */
 };

@@ -25,7 +25,7 @@
 // under another sound. Its audible length runs from there to the end of the
 // last 5 ms window whose peak reaches -30 dBFS. Before a scene's first clip and
 // after its last one, up to the next scene, nothing may reach that level: no
-// offset, click or thump from a sink as it opens, idles or is released. A cut
+// offset, click or thump from a stream as it opens, idles or is closed. A cut
 // clip is fitted, next to the clip that cut it, to the recording just before
 // and just after the cut.
 //
@@ -67,9 +67,9 @@ constexpr double earliestOnset = 0.020;
 constexpr double matchLength = 0.150;     // how much of a clip's start identifies it
 constexpr double pauseBetweenScenes = 0.5;
 constexpr double longestPlayCall = 0.25;  // longer means play() hung
-// The player keeps a clip's sink this long after the clip: the recording runs
-// on past the last one, so that its release is heard too.
-constexpr double sinkKeptFor = 2.0;
+// The recording runs on this long past the last clip, so that a stream left
+// idle after its clip is heard too.
+constexpr double idleAfterLastClip = 2.0;
 constexpr double silenceMargin = 0.005; // around a clip, for the dating of the recording
 // Ending the sound thread takes a few ms; the player waits this long before
 // it takes the thread to be stuck and leaves it behind.
@@ -299,7 +299,7 @@ int record(const QString &source)
     waitUntil(steadySeconds() + 0.2); // nobody shoots within the window's first moments
     const double recordingStart = steadySeconds();
     const std::vector<std::vector<Played>> played = playScenes(*player, clips);
-    waitUntil(steadySeconds() + sinkKeptFor);
+    waitUntil(steadySeconds() + idleAfterLastClip);
     const double recordingSpan = steadySeconds() - recordingStart;
     recorder.stop();
     std::printf("Recorded %zu samples in %d arrivals\n", recorder.samples().size(), recorder.arrivals());
