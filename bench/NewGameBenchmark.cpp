@@ -19,7 +19,10 @@ void NewGameOfTenBoats(benchmark::State &state)
     const auto game = std::make_unique<GameState>();
     for (auto _ : state) {
         game->StartGame(10, size, size);
-        benchmark::DoNotOptimize(game->DisplayBoard());
+        // The board's address, not the board: taking a const object is
+        // deprecated in newer Google Benchmark.
+        const auto *board = &game->DisplayBoard();
+        benchmark::DoNotOptimize(board);
     }
 }
 BENCHMARK(NewGameOfTenBoats)->Arg(10)->Arg(30);
