@@ -37,9 +37,31 @@ done
 
 report=$(desktop-file-validate "$desktop_entry" 2>&1) && [ -z "$report" ] \
     || fail "desktop-file-validate: $report"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+
+# appstreamcli must find nothing but what is explained here, not even an
+# info, which it lets pass itself:
+# - from AppStream 1.0 on, the warning that no homepage is named: the game has
+#   none to name (the package's lintian override says the same);
+# - before 1.0, the info that the developer tag is unknown: it came with 1.0,
+#   which asks for it in place of developer_name.
+accepted='^W: [^ ]+: url-homepage-missing$'
+appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+if dpkg --compare-versions "$appstream_version" lt 1.0; then
+    accepted+='|^I: [^ ]+: unknown-tag developer$'
+fi
+appstream_check() {
+    local report findings
+    report=$(appstreamcli "$@" --no-net 2>&1) || true
+    findings=$(sed -n 's/^ *\([EWI]: \)/\1/p' <<<"$report" | grep -Ev "$accepted") || true
+    # A report with no summary is appstreamcli failing to run at all.
+    if [[ $report != *"Validation was successful"* && $report != *"Validation failed"* ]] \
+        || [ -n "$findings" ]; then
+        fail "appstreamcli $1: $report"
+    fi
+}
+appstream_check validate "$metainfo"
 # Also checks that the metainfo's launchable names an installed desktop entry.
-appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+appstream_check validate-tree "$root"
 
 entry_key() { sed -n "s/^$1=//p" "$desktop_entry"; }
 [ -x "$prefix/games/$(entry_key Exec)" ] || fail "Exec=$(entry_key Exec) is not an installed program"
