@@ -6,6 +6,7 @@
 
 #include "sound/ClipOutput.h"
 
+#include <QLoggingCategory>
 #include <QThread>
 
 #include <cstdio>
@@ -32,6 +33,29 @@ void nameTheGamesSound()
         if (!qEnvironmentVariableIsSet(variable))
             qputenv(variable, value);
     }
+}
+
+// From Qt 6.8 on, Qt Multimedia plays through FFmpeg, whose backend writes to
+// standard error as it starts. Must run before Qt Multimedia loads it.
+void quietenTheSoundBackend()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Its version and hardware frameworks, as info of its category
+    // "qt.multimedia.ffmpeg". Only that info is turned off: the category's
+    // warnings and its sub-categories stay, and QT_LOGGING_RULES, applied
+    // after these rules, still wins.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.ffmpeg.info=false"));
+    // It also tries every video decoding and encoding device the machine may
+    // have, which a game that only plays sound never uses; libvdpau, opened
+    // so, writes a line of its own where the driver it guesses is missing.
+    // An empty list, where the user has set none, skips them all.
+    constexpr const char *deviceLists[] = {"QT_FFMPEG_DECODING_HW_DEVICE_TYPES",
+                                           "QT_FFMPEG_ENCODING_HW_DEVICE_TYPES"};
+    for (const char *variable : deviceLists) {
+        if (!qEnvironmentVariableIsSet(variable))
+            qputenv(variable, QByteArray(""));
+    }
+#endif
 }
 
 // How long the destructor waits for the sound thread. Ending it takes a few
@@ -70,8 +94,10 @@ AudioClipPlayer::AudioClipPlayer(QObject *parent)
     , soundThread(std::make_unique<QThread>())
     , output(new ClipOutput)
 {
-    // Before the sound thread first connects to the sound server.
+    // Before the sound thread first loads Qt Multimedia's backend and
+    // connects to the sound server.
     nameTheGamesSound();
+    quietenTheSoundBackend();
     soundThread->setObjectName(QStringLiteral("skerrow-sound"));
     output->moveToThread(soundThread.get());
     soundThread->start();

@@ -123,6 +123,7 @@ private slots:
     void hotKeyAgainHidesTheFleet();
     void draggingAlongARowShootsEveryCell();
     void closingTheWindowEndsTheProgramWithCodeZero();
+    void gameWroteNothingToStandardError();
     void cleanupTestCase();
 
 private:
@@ -154,8 +155,13 @@ void EndToEndTest::initTestCase()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     if (m_scale != 1)
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(m_scale));
+    // In the sanitizer build, LeakSanitizer lists at exit the system libraries'
+    // leaks it let through: that list is not the game's own output.
+    const QString leakOptions = environment.value(QStringLiteral("LSAN_OPTIONS"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       leakOptions + QStringLiteral(":print_suppressions=0"));
     m_game.setProcessEnvironment(environment);
-    m_game.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_game.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     m_game.start(QStringLiteral(SKERROW_PROGRAM), {});
     QVERIFY2(m_game.waitForStarted(StartTimeoutMilliseconds), qPrintable(m_game.errorString()));
 
@@ -312,12 +318,22 @@ void EndToEndTest::closingTheWindowEndsTheProgramWithCodeZero()
     QCOMPARE(m_game.exitCode(), 0);
 }
 
+// A player who starts the game from a terminal sees whatever the game, Qt or
+// the sound library write to standard error: a normal game writes nothing.
+void EndToEndTest::gameWroteNothingToStandardError()
+{
+    const QByteArray written = m_game.readAllStandardError();
+    QVERIFY2(written.isEmpty(), written.constData());
+}
+
 void EndToEndTest::cleanupTestCase()
 {
-    if (m_game.state() == QProcess::NotRunning)
-        return;
-    m_game.kill();
-    m_game.waitForFinished();
+    if (m_game.state() != QProcess::NotRunning) {
+        m_game.kill();
+        m_game.waitForFinished();
+    }
+    // What no check read, as when the game failed to start.
+    std::fputs(m_game.readAllStandardError().constData(), stderr);
 }
 
 QImage EndToEndTest::grab() const
