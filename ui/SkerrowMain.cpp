@@ -218,6 +218,8 @@ void TfrmMain::placeOnScreen()
         return;
     }
     const QMargins frame = windowHandle()->frameMargins();
+    // An X window manager keeps the window to its resize steps.
+    setBaseSize(resizeStepBase(WindowSize, display->devicePixelRatio()));
     // The geometry is the client's: placed by its frame, the window would
     // land where a frame not yet known (none, before it is shown) puts it.
     setGeometry(placeWindow(roomOnScreen(*display, frame), frame, WindowSize, minimumSize()));
@@ -242,12 +244,13 @@ void TfrmMain::placeInFrame()
 }
 
 // Taken to a screen of another size or scale, the window is placed again
-// only when it no longer fits there.
+// only when it no longer fits there; its resize steps follow the scale.
 void TfrmMain::keepOnScreen()
 {
     const QScreen *display = screen();
     if (!display)
         return;
+    setBaseSize(resizeStepBase(WindowSize, display->devicePixelRatio()));
     const QSize room = roomOnScreen(*display, windowHandle()->frameMargins()).size();
     const QSize framed = frameGeometry().size();
     if (framed.width() > room.width() || framed.height() > room.height())

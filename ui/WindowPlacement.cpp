@@ -23,3 +23,26 @@ QRect roomBesidePanels(QRect screen, QMargins frame, QSize wanted, int panelAllo
         return screen;
     return screen.adjusted(0, panelAllowance, 0, 0);
 }
+
+namespace {
+
+// The least logical length whose device pixels leave the same remainder
+// in steps as the wanted length's do: whole steps from it reach the wanted
+// length. 0 (no base) if there is none.
+int stepBase(int wanted, qreal ratio)
+{
+    const int step = std::max(1, qRound(ratio));
+    const int remainder = qRound(wanted * ratio) % step;
+    for (int base = 1; base < wanted; ++base) {
+        if (qRound(base * ratio) % step == remainder)
+            return base;
+    }
+    return 0;
+}
+
+} // namespace
+
+QSize resizeStepBase(QSize wanted, qreal ratio)
+{
+    return {stepBase(wanted.width(), ratio), stepBase(wanted.height(), ratio)};
+}

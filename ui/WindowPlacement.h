@@ -22,3 +22,12 @@ QRect placeWindow(QRect available, QMargins frame, QSize wanted, QSize minimum);
 /// `panelAllowance` at the top, so that a window sized to it leaves room for
 /// a panel wherever the compositor puts it.
 QRect roomBesidePanels(QRect screen, QMargins frame, QSize wanted, int panelAllowance);
+
+/// A base size for the window manager's resize steps from which the steps
+/// reach the `wanted` client size at this device pixel `ratio`. Qt asks an
+/// X window manager for steps of one logical pixel rounded to whole device
+/// pixels (two at a ratio of 1.5), counted from the base size, which Qt
+/// rounds alike; without a base, Qt 6.8 lets the window manager count from
+/// the minimum size, and a window asked for an even width may get one
+/// pixel less. Both sizes are in logical pixels.
+QSize resizeStepBase(QSize wanted, qreal ratio);

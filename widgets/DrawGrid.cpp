@@ -8,10 +8,13 @@
 #include "widgets/DrawGridAccessible.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -263,16 +266,92 @@ void DrawGrid::paintEvent(QPaintEvent *event)
     }
 }
 
-// Qt hands a widget the pointer position rounded to whole logical pixels,
-// which at a fractional scale may name the device pixel next to the
+// Qt 6.4 hands a widget the pointer position rounded to whole logical
+// pixels, which at a fractional scale may name the device pixel next to the
 // pointer's; the position in the window keeps the fraction. An event sent
-// straight to the grid has its own position in both.
+// straight to the grid has its own position in both. An event the grid
+// aimed at itself carries the point it was aimed at instead.
 QPointF DrawGrid::pointerPosition(const QMouseEvent &event) const
 {
-    const QPointF inWindow = event.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+    const QPointF origin(mapTo(window(), QPoint(0, 0)));
+    if (m_aimedPointer && event.scenePosition() == m_aimedPointer->aimedAt)
+        return m_aimedPointer->inWindow - origin;
+    const QPointF inWindow = event.scenePosition() - origin;
     const QPointF rounding = inWindow - event.position();
     const bool fromWindow = qAbs(rounding.x()) <= 0.5 && qAbs(rounding.y()) <= 0.5;
     return fromWindow ? inWindow : event.position();
+}
+
+void DrawGrid::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    aimPointerFromWindow();
+}
+
+// The window's pointer events pass the grid before Qt picks the widget that
+// gets them (aimedAtGrid).
+void DrawGrid::aimPointerFromWindow()
+{
+    QWindow *handle = window()->windowHandle();
+    if (handle == m_aimedWindow)
+        return;
+    if (m_aimedWindow)
+        m_aimedWindow->removeEventFilter(this);
+    m_aimedWindow = handle;
+    if (handle)
+        handle->installEventFilter(this);
+}
+
+// Qt gives a pointer event to the widget whose logical rectangle holds the
+// point where the pointer's device pixel begins (Qt 6.8 as it is, Qt 6.4
+// rounded to a whole logical pixel), and Qt 6.8 leaves out all but the
+// first point of the last logical pixel. At a fractional scale a device
+// pixel that the grid paints on its edge may then go to the widget beside
+// it. Such a pointer is aimed at the nearest point of the grid instead.
+// Outside the grid's device pixels, where another widget lies over the
+// grid, and for the press that makes a double click (which reaches no
+// widget, and so decides where the double click goes), the event goes on
+// as it is.
+std::optional<QPointF> DrawGrid::aimedAtGrid(const QMouseEvent &event) const
+{
+    if ((event.flags() & Qt::MouseEventCreatedDoubleClick) || QApplication::activePopupWidget())
+        return std::nullopt;
+    const QPointF inWindow = event.scenePosition();
+    const QRect logical(mapTo(window(), QPoint(0, 0)), size());
+    const DeviceMapping windowDevice(devicePixelRatioF(), QPoint(0, 0));
+    const QPoint pixel(windowDevice.pixelX(inWindow.x()), windowDevice.pixelY(inWindow.y()));
+    if (!windowDevice.rect(logical).contains(pixel))
+        return std::nullopt;
+    const QPointF aimed(std::clamp<qreal>(inWindow.x(), logical.left(), logical.right()),
+                        std::clamp<qreal>(inWindow.y(), logical.top(), logical.bottom()));
+    if (aimed == inWindow || window()->childAt(aimed.toPoint()) != this)
+        return std::nullopt;
+    return aimed;
+}
+
+// Qt tells a widget that the pointer entered it only when the position it
+// hands over lies within the widget, so the aimed event is at the aimed
+// point throughout, and the grid keeps where the pointer really is while
+// the event is on its way.
+bool DrawGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    const bool pointer = type == QEvent::MouseMove || type == QEvent::MouseButtonPress
+        || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+    if (watched != m_aimedWindow || !pointer)
+        return QWidget::eventFilter(watched, event);
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const std::optional<QPointF> aimed = aimedAtGrid(*mouse);
+    if (!aimed)
+        return false;
+    QMouseEvent aimedEvent(type, *aimed, *aimed, mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                           mouse->modifiers(), mouse->pointingDevice());
+    aimedEvent.setTimestamp(mouse->timestamp());
+    const QScopedValueRollback<std::optional<AimedPointer>> keep(m_aimedPointer,
+                                                                AimedPointer{*aimed, mouse->scenePosition()});
+    QCoreApplication::sendEvent(watched, &aimedEvent);
+    mouse->setAccepted(aimedEvent.isAccepted());
+    return true;
 }
 
 // The player chose a cell: the owner hears of it first, then the selection

@@ -6,12 +6,16 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 class DrawGridAccessible;
 class QPainter;
+class QWindow;
 
 /// A grid of equally sized cells whose owner paints every cell itself.
 ///
@@ -34,8 +38,10 @@ class QPainter;
 /// Cells are laid out in logical pixels and painted in device pixels: each
 /// edge of a cell lies on the device pixel to which Qt maps that logical
 /// edge of the window, so that lines and frames can be whole device pixels
-/// at any scale factor. Beyond the last column and row the grid shows its
-/// background role, the palette's Base colour.
+/// at any scale factor. The pointer reaches the grid on every device pixel
+/// the grid paints, also one that Qt would give to the widget beside it.
+/// Beyond the last column and row the grid shows its background role, the
+/// palette's Base colour.
 class DrawGrid : public QWidget
 {
     Q_OBJECT
@@ -148,10 +154,14 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QPoint spansUnder(QPointF point) const;
     QPointF pointerPosition(const QMouseEvent &event) const;
+    void aimPointerFromWindow();
+    std::optional<QPointF> aimedAtGrid(const QMouseEvent &event) const;
     void chooseCell(QPoint cell);
     void moveSelection(QPoint cell);
     void announceFocusedCell();
@@ -170,6 +180,15 @@ private:
     QPointF m_dragPointer;
     QTimer m_dragStepTimer;
     CellSource *m_cellSource = nullptr;
+    /// The window whose pointer events the grid aims at itself (aimedAtGrid).
+    QPointer<QWindow> m_aimedWindow;
+    /// A pointer event on its way to the grid from the point it was aimed at.
+    struct AimedPointer
+    {
+        QPointF aimedAt;  ///< in the window
+        QPointF inWindow; ///< where the pointer is
+    };
+    std::optional<AimedPointer> m_aimedPointer;
     QPoint m_announcedCell = NoCell;
     QString m_announcement;
     /// While the owner answers a choice, an announcement waits until the

@@ -284,8 +284,10 @@ void DesktopsTest::windowFitsTheWaylandOutput()
         window = now;
     }
     const QString text = readAll(log);
-    const QList<int> mode = lastInLog(text, "wl_output@\\d+\\.mode");
-    const QList<int> scale = lastInLog(text, "wl_output@\\d+\\.scale");
+    // An object in the log: wl_output@12 with libwayland 1.21 (Debian 12),
+    // wl_output#12 with 1.23 (Debian 13).
+    const QList<int> mode = lastInLog(text, "wl_output[@#]\\d+\\.mode");
+    const QList<int> scale = lastInLog(text, "wl_output[@#]\\d+\\.scale");
     QVERIFY2(window.size() == 4, "the game set no window geometry");
     QVERIFY(mode.size() == 4 && scale.size() == 1 && scale[0] > 0);
     const QSize output(mode[1] / scale[0], mode[2] / scale[0]);

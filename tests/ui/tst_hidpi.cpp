@@ -17,8 +17,6 @@
 #include <QSet>
 #include <QWindow>
 
-#include <QtMath>
-
 #include <algorithm>
 
 namespace {
@@ -304,10 +302,11 @@ void HiDpiTest::pointerFindsThePaintedCell_data()
 }
 
 // Every device pixel along a row and down a column of cells, and one past
-// the cells: the read-out names the cell painted there, or nothing beyond
-// the cells; the accessible cell there has the same rectangle; each step
-// repaints at most the two cells whose frame changes, and once the pointer
-// has gone the board is as it was before.
+// the cells: the pointer there reaches the grid, and the read-out names the
+// cell painted there, or nothing beyond the cells; the accessible cell
+// there has the same rectangle; each step repaints at most the two cells
+// whose frame changes, and once the pointer has gone the board is as it
+// was before.
 void HiDpiTest::pointerFindsThePaintedCell()
 {
     QFETCH(int, columns);
@@ -342,12 +341,9 @@ void HiDpiTest::pointerFindsThePaintedCell()
             painted.clear();
             f.pointAt(pixel);
             QVERIFY2(painted.count() <= 2, qPrintable(where));
-            // Qt gives a pointer within half a logical pixel of the grid's
-            // far edge to the widget beyond it.
-            if (!f.grid()->underMouse()) {
-                QVERIFY2(length - i <= qCeil(f.ratio() / 2), qPrintable(where));
-                continue;
-            }
+            // Also where the device pixel begins a fraction of a logical
+            // pixel beyond the grid's logical rectangle.
+            QVERIFY2(f.grid()->underMouse(), qPrintable(where));
             QVERIFY2(f.label("lblCurrentColumn") == (onCell ? QString::number(cell.x()) : QString()),
                      qPrintable(where));
             QVERIFY2(f.label("lblCurrentRow") == (onCell ? QString::number(cell.y()) : QString()),
