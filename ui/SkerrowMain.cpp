@@ -40,6 +40,8 @@ constexpr int ReadOutFontPixels = 16;
 // screen leaves this much of it free (a panel of GNOME, KDE or weston fits).
 constexpr int WaylandPanelAllowance = 48;
 const QKeySequence NewGameShortcut(Qt::CTRL | Qt::Key_N);
+// What a screen reader says of a game the player started.
+const QString NewGameMessage = QStringLiteral("New game.");
 // Where X11 and Wayland report the 0 key of the digit row.
 constexpr quint32 DigitRowZeroScanCode = 19;
 
@@ -150,7 +152,7 @@ void TfrmMain::connectHandlers()
     ui->btnNewGame->setShortcut(NewGameShortcut);
     ui->btnNewGame->setToolTip(
         tr("Start a new game (%1)").arg(NewGameShortcut.toString(QKeySequence::NativeText)));
-    connect(ui->btnNewGame, &QAction::triggered, this, &TfrmMain::btnNewGameClick);
+    connect(ui->btnNewGame, &QAction::triggered, this, &TfrmMain::newGameChosen);
     connect(ui->splitHorizontal, &QSplitter::splitterMoved, this, &TfrmMain::splitHorizontalMoved);
     for (QSpinBox *setting : {ui->spnRows, ui->spnColumns, ui->spnBoats})
         connect(setting, &QSpinBox::textChanged, this, &TfrmMain::OnCellCountChange);
@@ -279,6 +281,16 @@ void TfrmMain::btnNewGameClick()
     ResetView();
     game.StartGame(ui->spnBoats->value(), ui->spnColumns->value(), ui->spnRows->value());
     ui->gridPier->allCellsChanged();
+}
+
+// The board may look as before, and the focus stays where it was: a player
+// with a screen reader hears that the game is new. Told before the cells'
+// changes, which a screen reader works through in order, it is spoken at
+// once. The game at launch is not told: the window is presented then.
+void TfrmMain::newGameChosen()
+{
+    ui->gridPier->announce(DrawGrid::NoCell, NewGameMessage);
+    btnNewGameClick();
 }
 
 void TfrmMain::ResetView()

@@ -64,6 +64,7 @@ private:
     void keepOnScreen();
     void FormDestroy();
     void btnNewGameClick();
+    void newGameChosen();
     void seedGenerator();
 
     // Layout, settings and the read-out

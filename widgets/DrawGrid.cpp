@@ -117,13 +117,17 @@ void DrawGrid::setSelection(QPoint cell)
 }
 
 // Repaints the old and the new selected cell, and tells assistive technology
-// that the focus moved with the selection.
+// that the focus moved with the selection: with no cell left selected, to the
+// board itself.
 void DrawGrid::moveSelection(QPoint cell)
 {
     updateCell(m_selection);
     m_selection = cell;
     updateCell(m_selection);
-    announceFocusedCell();
+    if (isCell(m_selection))
+        announceFocusedCell();
+    else
+        announceFocusedBoard();
 }
 
 void DrawGrid::announceFocusedCell()
@@ -158,8 +162,11 @@ void DrawGrid::cellsChanged(const QList<QPoint> &cells)
 void DrawGrid::allCellsChanged()
 {
     update();
-    m_announcedCell = NoCell;
-    m_announcement.clear();
+    // A message about the board, as a new game's, still holds.
+    if (m_announcedCell != NoCell) {
+        m_announcedCell = NoCell;
+        m_announcement.clear();
+    }
     if (!QAccessible::isActive())
         return;
     if (DrawGridAccessible *accessible = accessibleGrid())
@@ -177,12 +184,18 @@ void DrawGrid::announce(QPoint cell, const QString &message)
 
 QString DrawGrid::cellAnnouncement(QPoint cell) const
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    Q_UNUSED(cell);
+    return QString();
+#else
     return cell == m_announcedCell ? m_announcement : QString();
+#endif
 }
 
-// Qt 6.4 has no announcement of its own, and Orca ignores name changes of
-// table cells; it reads the description with the focused cell, so the focus
-// event goes out first. The change event then keeps a client's copy current.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// An announcement is spoken also where the focus stays put, as on a second
+// click on the cell just shot, and with the focus off the board. It follows
+// the focus event, so the cell's new state is spoken before its messages.
 void DrawGrid::sendAnnouncement()
 {
     if (!m_announcementWaiting)
@@ -190,8 +203,49 @@ void DrawGrid::sendAnnouncement()
     m_announcementWaiting = false;
     if (!QAccessible::isActive())
         return;
-    if (DrawGridAccessible *accessible = accessibleGrid())
-        accessible->descriptionChanged(m_announcedCell);
+    DrawGridAccessible *accessible = accessibleGrid();
+    if (!accessible)
+        return;
+    QAccessibleInterface *about = m_announcedCell == NoCell
+        ? accessible
+        : accessible->cellAt(m_announcedCell.y(), m_announcedCell.x());
+    if (!about)
+        return;
+    QAccessibleAnnouncementEvent event(about, m_announcement);
+    QAccessible::updateAccessibility(&event);
+}
+#else
+// Qt 6.4 has no announcement of its own, and Orca ignores name changes of
+// table cells; it reads the description with the focused cell, so the focus
+// event goes out first. The change event then keeps a client's copy current.
+// A message about the board changes the board's description: Orca 43 speaks
+// it as a focus event reaches the board with no cell selected, sent again
+// here or as a new game takes the selection away.
+void DrawGrid::sendAnnouncement()
+{
+    if (!m_announcementWaiting)
+        return;
+    m_announcementWaiting = false;
+    if (!QAccessible::isActive())
+        return;
+    DrawGridAccessible *accessible = accessibleGrid();
+    if (!accessible)
+        return;
+    if (m_announcedCell != NoCell)
+        return accessible->descriptionChanged(m_announcedCell);
+    QAccessibleEvent changed(accessible, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    if (!isCell(m_selection))
+        announceFocusedBoard();
+}
+#endif
+
+void DrawGrid::announceFocusedBoard()
+{
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 QRect DrawGrid::cellRect(int column, int row) const

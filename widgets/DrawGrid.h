@@ -123,15 +123,20 @@ public:
     /// show changed, so that a client that keeps cell names reads them anew.
     void cellsChanged(const QList<QPoint> &cells);
     /// The same for every cell, as after a new game; it also drops the
-    /// last announcement.
+    /// last announcement about a cell.
     void allCellsChanged();
     /// Tells assistive technology a message about the cell, such as what a
-    /// choice of it did: the message becomes the cell's description until the
-    /// next one, and a screen reader speaks it while the cell has the focus.
-    /// Told while the owner answers selectCell, it goes out once the focus
-    /// has moved to the chosen cell.
+    /// choice of it did, or with NoCell about the whole board, such as a new
+    /// game. From Qt 6.8 on it goes out as an announcement, which a screen
+    /// reader speaks wherever the focus is; before, it becomes the cell's or
+    /// the board's description until the next one, and a screen reader
+    /// speaks it with the focus on that cell or on the board with no cell
+    /// selected. Told while the owner answers selectCell, it goes out once
+    /// the focus has moved to the chosen cell.
     void announce(QPoint cell, const QString &message);
-    /// The last message announced about the cell; empty for every other cell.
+    /// What the last message adds to the description of the cell, or with
+    /// NoCell of the board: empty for every other one, and from Qt 6.8 on,
+    /// where messages are announced rather than described.
     QString cellAnnouncement(QPoint cell) const;
 
 signals:
@@ -165,6 +170,7 @@ private:
     void chooseCell(QPoint cell);
     void moveSelection(QPoint cell);
     void announceFocusedCell();
+    void announceFocusedBoard();
     void tableResized();
     void sendAnnouncement();
     DrawGridAccessible *accessibleGrid();

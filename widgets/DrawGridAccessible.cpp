@@ -131,6 +131,15 @@ QAccessibleInterface *DrawGridAccessible::focusChild() const
     return grid()->hasFocus() ? cellAt(selected.y(), selected.x()) : nullptr;
 }
 
+QString DrawGridAccessible::text(QAccessible::Text t) const
+{
+    const QString own = QAccessibleWidget::text(t);
+    const QString message = t == QAccessible::Description ? grid()->cellAnnouncement(DrawGrid::NoCell) : QString();
+    if (message.isEmpty())
+        return own;
+    return own.isEmpty() ? message : message + QLatin1Char(' ') + own;
+}
+
 int DrawGridAccessible::selectedCellCount() const
 {
     return grid()->isCell(grid()->selection()) ? 1 : 0;

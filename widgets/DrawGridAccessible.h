@@ -26,6 +26,8 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *focusChild() const override;
+    /// The description leads with the last message about the board, if any.
+    QString text(QAccessible::Text t) const override;
 
     // QAccessibleTableInterface
     QAccessibleInterface *caption() const override { return nullptr; }

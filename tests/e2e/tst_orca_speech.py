@@ -8,14 +8,16 @@
 
 Orca runs on a private desktop and writes every phrase it would speak to its
 debug file, each with the time it was said; the file is complete only once
-Orca has stopped. The game is played from the keyboard alone, each key's
-time noted: Tab to the board, one boat, a sweep of the board row by row with
-the arrow keys, then Ctrl+N. Afterwards each key's phrases are those Orca
-said after it and before the next key: every shot up to "Game over!" must be
-spoken as its cell's new state followed by its messages, in their order.
-Every wait is bounded; only the processes started here are stopped.
+Orca has stopped. The game is played from the keyboard, each key's time
+noted: Tab to the board, one boat and Ctrl+N from the settings, a sweep of
+the board row by row with the arrow keys, Ctrl+N on the board, then two
+mouse clicks on one cell. Afterwards each action's phrases are those Orca
+said after it and before the next one: every shot up to "Game over!" must be
+spoken as its cell's new state followed by its messages, in their order, and
+each new game must be told. Every wait is bounded; only the processes
+started here are stopped.
 
-Usage: tst_orca_speech.py PROGRAM
+Usage: tst_orca_speech.py PROGRAM QT_VERSION
 """
 
 import datetime
@@ -32,12 +34,22 @@ from checking import Failure, check
 START_SECONDS = 60
 # Time for Orca to speak a key's phrases before the next key.
 KEY_SECONDS = 0.8
+# A click leads to a cell in another row, which Orca reads whole.
+CLICK_SECONDS = 3
 PLAY_SECONDS = 400
 SIZE = 10
 PRIVATE_DESKTOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "private-desktop")
 
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)'\s*(\{.*\})?\s*$")
 CELL = re.compile(r"^Row (\d+), column (\d+): (\w+)\.?$")
+# The board as Tab reaches it: its name, the table and its description.
+# Orca 43 speaks each as a phrase of its own, Orca 48 the table and the
+# description as one; a message about the board may come before the
+# description.
+BOARD = re.compile(r"Ocean board\.? table with %d rows %d columns\.? (.*)Click a cell to shoot it" % (SIZE, SIZE))
+NEW_GAME = "New game."
+# Where the mouse shoots, twice: off the sweep's first cells.
+CLICKED = (5, 5)
 
 # What a shot says after the cell, by the cell's new state.
 MESSAGES = {"miss": ["Missed."], "hit": ["Hit!"]}
@@ -62,6 +74,33 @@ def press(key, actions, **expected):
     time.sleep(KEY_SECONDS)
 
 
+def point_at(cell):
+    """Puts the pointer on the middle of a cell of the board, found on the
+    accessibility bus."""
+    import pyatspi
+    board = None
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None:
+            board = pyatspi.findDescendant(
+                application, lambda node: node.getRole() == pyatspi.ROLE_TABLE and node.name == "Ocean board")
+        if board:
+            break
+    if not board:
+        raise Failure("no table named 'Ocean board' on the accessibility bus")
+    x, y, width, height = board.queryTable().getAccessibleAt(cell[1], cell[0]).queryComponent().getExtents(
+        pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2)],
+                   check=True, timeout=START_SECONDS)
+
+
+def click(actions, **expected):
+    """Clicks where the pointer is, noting the time just before and what it
+    should do."""
+    actions.append(dict(expected, key="click", at=datetime.datetime.now().strftime("%H:%M:%S.%f")))
+    subprocess.run(["xdotool", "click", "1"], check=True, timeout=START_SECONDS)
+    time.sleep(CLICK_SECONDS)
+
+
 def sweep_keys():
     """The arrow keys of a sweep row by row from row 0, column 0, as a snake,
     with the cell each reaches. Right to column 1 and back first: column 0
@@ -81,7 +120,7 @@ def sweep_keys():
 
 
 def play(program, actions_file):
-    """The player's side, on the private desktop: keys only, each noted."""
+    """The player's side, on the private desktop: keys and clicks, each noted."""
     actions = []
     game = subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     try:
@@ -101,15 +140,18 @@ def play(program, actions_file):
             press("Tab", actions)
         press("ctrl+a", actions)
         press("1", actions)
-        press("ctrl+n", actions)
+        press("ctrl+n", actions, new_game="setting")
         for _ in range(3):
             press("shift+Tab", actions)
         press("shift+Tab", actions, board=True)
         press("Down", actions, first=[0, 0])
         for key, column, row in sweep_keys():
             press(key, actions, shot=[column, row])
-        press("ctrl+n", actions)
+        press("ctrl+n", actions, new_game="board")
         press("Right", actions, first=[0, 0])
+        point_at(CLICKED)
+        click(actions, clicked=list(CLICKED))
+        click(actions, clicked_again=list(CLICKED))
         # Orca writes its file in blocks and may be stopped before the last
         # one: echoed keys push what the checks need out of its buffer.
         for _ in range(10):
@@ -117,6 +159,9 @@ def play(program, actions_file):
             time.sleep(0.3)
         time.sleep(3)
         return 0
+    except Failure as failure:
+        print("FAILED:", failure, flush=True)
+        return 1
     finally:
         with open(actions_file, "w", encoding="utf-8") as out:
             json.dump(actions, out)
@@ -179,12 +224,52 @@ def check_shots(actions, heard):
     raise Failure("the sweep ended with no 'Game over!'")
 
 
-def check_game(actions, speech):
+def said_between(speech, since, until):
+    return [text for at, text in speech if since["at"] <= at < until["at"]]
+
+
+def check_new_games(actions, speech, announced):
+    """Each Ctrl+N is told as a new game before the first key on the new
+    board: at once where Qt announces it, or the board has the focus; with
+    the focus on a setting, Qt 6.4 has Orca 43 speak it as the board's
+    description once Tab brings the focus back there."""
+    for index, action in enumerate(actions):
+        if "new_game" not in action:
+            continue
+        at_once = announced or action["new_game"] == "board"
+        following = actions[index + 1:]
+        until = following[0] if at_once else next(a for a in following if "first" in a)
+        said = said_between(speech, action, until)
+        check(NEW_GAME in " ".join(said), "Ctrl+N with the focus on the %s is told as '%s' %s (%s)"
+              % (action["new_game"], NEW_GAME, "at once" if at_once else "by the board", said))
+
+
+def check_clicks(actions, heard, announced):
+    """Two clicks on one cell: the first is spoken as a shot; the second, on
+    the cell just shot, leaves the focus where it is, and only Qt 6.8's
+    announcement has Orca speak it. With Qt 6.4, Orca 43 speaks it only now
+    and then, when its own handling of the click presents the cell under the
+    pointer again: it is checked with Qt 6.8 alone."""
+    for action, said in zip(actions, heard):
+        if "clicked" in action:
+            state, index = cell_state(said, *action["clicked"])
+            told = " ".join(said[index + 1:])
+            check(state in MESSAGES and all(m in told for m in MESSAGES[state]),
+                  "a click on a cell is spoken as its new state, then its message (%s)" % said)
+        if "clicked_again" in action and announced:
+            check("You've tried that." in said,
+                  "a second click on the cell just shot is spoken as 'You've tried that.' (%s)" % said)
+
+
+def check_game(actions, speech, announced):
     heard = said_for(actions, speech)
-    boards = [said for action, said in zip(actions, heard) if action.get("board")]
-    for said in boards:
-        check("Ocean board." in said and "table with %d rows %d columns." % (SIZE, SIZE) in said,
-              "Tab to the board announces it as a table (%s)" % said)
+    boards = [(action, said) for action, said in zip(actions, heard) if action.get("board")]
+    for action, said in boards:
+        check(BOARD.search(" ".join(said)),
+              "Tab to the board announces it as a table, then its description (%s)" % said)
+    check(NEW_GAME not in " ".join(heard[actions.index(boards[0][0])]),
+          "the game at launch is not told as a new one")
+    check_new_games(actions, speech, announced)
     firsts = [(action, said) for action, said in zip(actions, heard) if "first" in action]
     for action, said in firsts:
         state, _ = cell_state(said, *action["first"])
@@ -197,9 +282,16 @@ def check_game(actions, speech):
     hits = check_shots(actions, heard)
     check(hits == [["Hit!"]] * 3 + [["You sunk my boat!", "Game over!"]],
           "three hits are spoken as 'Hit!', the fourth as 'You sunk my boat!' then 'Game over!'")
+    check_clicks(actions, heard, announced)
 
 
-def run(program):
+def announces(qt_version):
+    """Whether the game sends its messages as announcements: from Qt 6.8 on,
+    run here with Orca 48, which speaks them."""
+    return tuple(int(part) for part in qt_version.split(".")[:2]) >= (6, 8)
+
+
+def run(program, qt_version):
     """Plays on a private desktop with Orca, then reads what Orca said."""
     with tempfile.TemporaryDirectory() as folder:
         speech_file = os.path.join(folder, "orca.log")
@@ -214,7 +306,7 @@ def run(program):
             played_actions = json.load(actions)
         speech = read_speech(speech_file)
         try:
-            check_game(played_actions, speech)
+            check_game(played_actions, speech, announces(qt_version))
             return 0
         except Failure as failure:
             print("FAILED:", failure, flush=True)
@@ -228,6 +320,6 @@ if __name__ == "__main__":
         if "PRIVATE_DESKTOP" not in os.environ:
             sys.exit("--play runs on a private desktop only")
         sys.exit(play(sys.argv[2], sys.argv[3]))
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         sys.exit(__doc__.splitlines()[-1])
-    sys.exit(run(sys.argv[1]))
+    sys.exit(run(sys.argv[1], sys.argv[2]))

@@ -22,10 +22,18 @@ QString nameOf(QObject *object)
 /// One event about a board cell, as a client on the bus would get it.
 struct CellEvent {
     QAccessible::Event type;
-    QPoint cell; ///< QPoint(column, row)
+    QPoint cell; ///< QPoint(column, row); DrawGrid::NoCell for the board itself
     QString name;
     QString description;
+    QString announced; ///< an announcement's message
 };
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// From Qt 6.8 on, the board's messages go out as announcements.
+constexpr QAccessible::Event MessageEvent = QAccessible::Announcement;
+#else
+constexpr QAccessible::Event MessageEvent = QAccessible::DescriptionChanged;
+#endif
 
 /// Records the events the window sends about board cells, in place of a
 /// platform bridge. One at a time. Qt passes events on only while its
@@ -57,8 +65,10 @@ public:
     QList<QPoint> cellsOf(QAccessible::Event type) const
     {
         QList<QPoint> cells;
-        for (const CellEvent &event : ofType(type))
-            cells.append(event.cell);
+        for (const CellEvent &event : ofType(type)) {
+            if (event.cell != DrawGrid::NoCell)
+                cells.append(event.cell);
+        }
         return cells;
     }
 
@@ -75,14 +85,22 @@ private:
             return;
         }
         if (type != QAccessible::Focus && type != QAccessible::NameChanged
-            && type != QAccessible::DescriptionChanged)
+            && type != QAccessible::DescriptionChanged && type != MessageEvent)
             return;
         QAccessibleInterface *source = event->accessibleInterface();
-        QAccessibleTableCellInterface *cell = source ? source->tableCellInterface() : nullptr;
-        if (!cell)
+        if (!source)
             return;
-        recording->events.append({type, QPoint(cell->columnIndex(), cell->rowIndex()),
-                                  source->text(QAccessible::Name), source->text(QAccessible::Description)});
+        QAccessibleTableCellInterface *cell = source->tableCellInterface();
+        if (!cell && !source->tableInterface())
+            return;
+        QString announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (type == QAccessible::Announcement)
+            announced = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
+        recording->events.append({type, cell ? QPoint(cell->columnIndex(), cell->rowIndex()) : DrawGrid::NoCell,
+                                  source->text(QAccessible::Name), source->text(QAccessible::Description),
+                                  announced});
     }
 
     static inline CellEvents *recording = nullptr;
@@ -125,6 +143,8 @@ private slots:
     void aClientThatKeepsNamesReadsThemCurrent();
     void shotMessagesFollowTheFocusToTheShotCell_data();
     void shotMessagesFollowTheFocusToTheShotCell();
+    void aNewGameIsToldWhereverTheFocusIs_data();
+    void aNewGameIsToldWhereverTheFocusIs();
 };
 
 void AccessibilityTest::everyControlHasAName()
@@ -274,6 +294,8 @@ void AccessibilityTest::focusEventNamesTheSelectedCellOnBoardsThatAreNotSquare()
     const QList<QPoint> focused = {{columns - 1, 3}, {columns - 1, 4}, {columns - 1, rows - 1}, {2, rows - 2}};
     QCOMPARE(heard.cellsOf(QAccessible::Focus), focused);
     for (const CellEvent &event : heard.ofType(QAccessible::Focus)) {
+        if (event.cell == DrawGrid::NoCell)
+            continue; // the board itself, as it takes the focus
         QVERIFY(event.name.startsWith(
             QStringLiteral("Row %1, column %2: ").arg(event.cell.y()).arg(event.cell.x())));
     }
@@ -407,8 +429,9 @@ void AccessibilityTest::shotMessagesFollowTheFocusToTheShotCell_data()
     QTest::newRow("by key") << true;
 }
 
-// The messages of a shot become the shot cell's description right after the
-// focus reaches it, in the memo's order: a screen reader speaks them there.
+// The messages of a shot follow the focus to the shot cell, in the memo's
+// order: from Qt 6.8 on as an announcement, before as the cell's description,
+// which a screen reader speaks there.
 void AccessibilityTest::shotMessagesFollowTheFocusToTheShotCell()
 {
     QFETCH(bool, byKey);
@@ -451,10 +474,63 @@ void AccessibilityTest::shotMessagesFollowTheFocusToTheShotCell()
                 order.append(event.type);
         }
         const QString where = QStringLiteral("%1 at %2, %3").arg(shot.spoken).arg(shot.cell.x()).arg(shot.cell.y());
-        QVERIFY2(order == QList<QAccessible::Event>({QAccessible::Focus, QAccessible::DescriptionChanged}), qPrintable(where));
-        QVERIFY2(heard.ofType(QAccessible::DescriptionChanged).last().description == shot.spoken, qPrintable(where));
+        QVERIFY2(order == QList<QAccessible::Event>({QAccessible::Focus, MessageEvent}), qPrintable(where));
+        const CellEvent message = heard.ofType(MessageEvent).last();
+        QVERIFY2((MessageEvent == QAccessible::DescriptionChanged ? message.description : message.announced) == shot.spoken,
+                 qPrintable(where));
     }
     QVERIFY(f.game().GameOver());
+}
+
+void AccessibilityTest::aNewGameIsToldWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("on the shot cell") << "cell";
+    QTest::newRow("on Boats") << "spnBoats";
+}
+
+// A new game may look like the one before, and the focus stays where it was.
+// From Qt 6.8 on it is announced before the cells' changes, which a screen
+// reader works through in order; before, it leads the board's description
+// until the first shot, and a board that keeps the focus is focused again
+// with it, which Orca 43 speaks.
+void AccessibilityTest::aNewGameIsToldWhereverTheFocusIs()
+{
+    QFETCH(QString, focus);
+    WindowFixture f;
+    QVERIFY(f.activate());
+    const QPoint water = f.findWater();
+    f.clickCell(water);
+    if (focus != QLatin1String("cell"))
+        f.spin(qPrintable(focus))->setFocus();
+    CellEvents heard;
+    QVERIFY2(QAccessible::isActive(), "Qt's accessibility is off: run on a desktop with an accessibility bus");
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(f.grid());
+    const QString newGame = QStringLiteral("New game.");
+
+    f.newGame();
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QList<CellEvent> told = heard.ofType(QAccessible::Announcement);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().announced, newGame);
+    QCOMPARE(told.first().cell, DrawGrid::NoCell);
+    QVERIFY2(heard.events.first().type == QAccessible::Announcement, "told after the cells' changes");
+    QVERIFY(!board->text(QAccessible::Description).contains(newGame));
+#else
+    QVERIFY(board->text(QAccessible::Description).startsWith(newGame + QLatin1Char(' ')));
+    const QList<CellEvent> focused = heard.ofType(QAccessible::Focus);
+    if (focus == QLatin1String("cell")) {
+        QVERIFY(!focused.isEmpty());
+        QCOMPARE(focused.last().cell, DrawGrid::NoCell);
+        QVERIFY(focused.last().description.startsWith(newGame));
+    } else {
+        QVERIFY(focused.isEmpty());
+    }
+    // The first shot of the game takes the word back.
+    f.clickCell(water);
+    QVERIFY(!board->text(QAccessible::Description).contains(newGame));
+#endif
 }
 
 SKERROW_WINDOW_TEST_MAIN(AccessibilityTest)
