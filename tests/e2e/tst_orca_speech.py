@@ -41,7 +41,9 @@ SIZE = 10
 PRIVATE_DESKTOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "private-desktop")
 
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)'\s*(\{.*\})?\s*$")
-CELL = re.compile(r"^Row (\d+), column (\d+): (\w+)\.?$")
+# A cell's name ends its phrase; reading a whole row, Orca 48 puts the state
+# of the cell before ("not selected") at its front.
+CELL = re.compile(r"(?:^|not selected )Row (\d+), column (\d+): (\w+)\.?$")
 # The board as Tab reaches it: its name, the table and its description.
 # Orca 43 speaks each as a phrase of its own, Orca 48 the table and the
 # description as one; a message about the board may come before the
@@ -189,7 +191,7 @@ def said_for(actions, speech):
 def cell_state(said, column, row):
     """The state Orca gave the cell, and where among the phrases; (None, -1)."""
     for index, phrase in enumerate(said):
-        match = CELL.match(phrase)
+        match = CELL.search(phrase)
         if match and (int(match.group(2)), int(match.group(1))) == (column, row):
             return match.group(3), index
     return None, -1
