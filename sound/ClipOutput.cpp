@@ -23,6 +23,16 @@ namespace {
 // late, and one rate lets one stream play every clip.
 constexpr int playingRate = 48000;
 
+// Qt 6.8 drains a stream each time it runs dry, and PipeWire's PulseAudio
+// server runs a waiting stream dry at once and again and again: a clip
+// written into it then starts late or plays twice. There a stream is opened
+// for its clip, when it plays.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr bool opensAhead = false;
+#else
+constexpr bool opensAhead = true;
+#endif
+
 std::optional<WaveClip> readEmbeddedClip(const char *name)
 {
     QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
@@ -83,8 +93,8 @@ void ClipOutput::play(const std::string &clipName)
     Output &output = outputFor(device);
     Stream &next = output.streams[output.waiting];
     output.waiting = 1 - output.waiting;
-    if (!next.input)
-        open(next); // a server that was away may be back
+    if (!next.input || !opensAhead)
+        open(next); // also where a server that was away is back
     if (next.input)
         next.input->write(found->second);
     // Cut only now: opening the cut clip's stream again takes a while.
@@ -105,7 +115,8 @@ ClipOutput::Output &ClipOutput::outputFor(const QAudioDevice &device)
         // Room for a whole clip: it is handed over at once and so plays on
         // even when this thread is busy.
         stream.sink->setBufferSize(clips.begin()->second.size());
-        open(stream);
+        if (opensAhead)
+            open(stream);
     }
     outputs.push_back(std::move(output));
     return *outputs.back();
@@ -128,6 +139,7 @@ void ClipOutput::cutPlaying()
 #else
     playing->sink->stop();
 #endif
-    open(*playing);
+    if (opensAhead)
+        open(*playing);
     playing = nullptr;
 }

@@ -27,6 +27,7 @@ class QAudioSink;
 /// waiting, and the one that played the last clip is closed at once, which
 /// cuts that clip, and opened again to wait for the next. Every clip has the
 /// same format and length (silence after its end), so one stream takes any.
+/// With Qt 6.8 a stream is opened as its clip plays (see opensAhead).
 class ClipOutput : public QObject
 {
     Q_OBJECT

@@ -9,6 +9,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <utility>
+
 class PlaceWindowTest : public QObject
 {
     Q_OBJECT
@@ -18,6 +21,8 @@ private slots:
     void placesTheClientArea();
     void leavesRoomForUnseenPanels_data();
     void leavesRoomForUnseenPanels();
+    void resizeStepsReachTheWantedSize_data();
+    void resizeStepsReachTheWantedSize();
 };
 
 void PlaceWindowTest::placesTheClientArea_data()
@@ -95,6 +100,30 @@ void PlaceWindowTest::leavesRoomForUnseenPanels()
     QFETCH(QRect, room);
 
     QCOMPARE(roomBesidePanels(screen, frame, QSize(560, 660), 48), room);
+}
+
+void PlaceWindowTest::resizeStepsReachTheWantedSize_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+        QTest::addRow("at %g", ratio) << ratio;
+}
+
+// An X window manager sizes the window to its base size plus whole resize
+// steps, all in device pixels; Qt asks for steps of one logical pixel rounded
+// (two device pixels at 1.5). The 560 x 660 window must be one of those sizes
+// (openbox made it 839 wide at 1.5, counting from the minimum size).
+void PlaceWindowTest::resizeStepsReachTheWantedSize()
+{
+    QFETCH(qreal, ratio);
+    const QSize wanted(560, 660);
+    const QSize base = resizeStepBase(wanted, ratio);
+    const int step = std::max(1, qRound(ratio));
+    for (const auto &[length, baseLength] : {std::pair(wanted.width(), base.width()),
+                                             std::pair(wanted.height(), base.height())}) {
+        QVERIFY(baseLength > 0 && baseLength < length); // Qt 6.8 sends no empty base
+        QCOMPARE((qRound(length * ratio) - qRound(baseLength * ratio)) % step, 0);
+    }
 }
 
 QTEST_APPLESS_MAIN(PlaceWindowTest)
