@@ -192,10 +192,6 @@ QString DrawGrid::cellAnnouncement(QPoint cell) const
 #endif
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-// An announcement is spoken also where the focus stays put, as on a second
-// click on the cell just shot, and with the focus off the board. It follows
-// the focus event, so the cell's new state is spoken before its messages.
 void DrawGrid::sendAnnouncement()
 {
     if (!m_announcementWaiting)
@@ -203,12 +199,19 @@ void DrawGrid::sendAnnouncement()
     m_announcementWaiting = false;
     if (!QAccessible::isActive())
         return;
-    DrawGridAccessible *accessible = accessibleGrid();
-    if (!accessible)
-        return;
+    if (DrawGridAccessible *accessible = accessibleGrid())
+        tellAnnouncement(*accessible);
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// An announcement is spoken also where the focus stays put, as on a second
+// click on the cell just shot, and with the focus off the board. It follows
+// the focus event, so the cell's new state is spoken before its messages.
+void DrawGrid::tellAnnouncement(DrawGridAccessible &accessible)
+{
     QAccessibleInterface *about = m_announcedCell == NoCell
-        ? accessible
-        : accessible->cellAt(m_announcedCell.y(), m_announcedCell.x());
+        ? &accessible
+        : accessible.cellAt(m_announcedCell.y(), m_announcedCell.x());
     if (!about)
         return;
     QAccessibleAnnouncementEvent event(about, m_announcement);
@@ -221,19 +224,11 @@ void DrawGrid::sendAnnouncement()
 // A message about the board changes the board's description: Orca 43 speaks
 // it as a focus event reaches the board with no cell selected, sent again
 // here or as a new game takes the selection away.
-void DrawGrid::sendAnnouncement()
+void DrawGrid::tellAnnouncement(DrawGridAccessible &accessible)
 {
-    if (!m_announcementWaiting)
-        return;
-    m_announcementWaiting = false;
-    if (!QAccessible::isActive())
-        return;
-    DrawGridAccessible *accessible = accessibleGrid();
-    if (!accessible)
-        return;
     if (m_announcedCell != NoCell)
-        return accessible->descriptionChanged(m_announcedCell);
-    QAccessibleEvent changed(accessible, QAccessible::DescriptionChanged);
+        return accessible.descriptionChanged(m_announcedCell);
+    QAccessibleEvent changed(&accessible, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
     if (!isCell(m_selection))
         announceFocusedBoard();

@@ -173,6 +173,7 @@ private:
     void announceFocusedBoard();
     void tableResized();
     void sendAnnouncement();
+    void tellAnnouncement(DrawGridAccessible &accessible);
     DrawGridAccessible *accessibleGrid();
     void stepTowardPointer();
     QPoint navigationTarget(const QKeyEvent &event) const;
