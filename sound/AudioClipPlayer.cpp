@@ -116,6 +116,9 @@ AudioClipPlayer::~AudioClipPlayer()
 
 void AudioClipPlayer::abandonStuckSoundThread()
 {
+    // Said where a player who starts the game from a terminal sees it: the
+    // game ends without its sound clean-up.
+    qWarning("The sound thread did not end within %d ms; it is left behind.", stopWaitMs);
     // Deleting a running QThread is fatal and waiting would hang. The thread
     // and the output queued for deletion on it stay until the program ends,
     // as does the plugin whose code the thread runs (it is never unloaded).

@@ -12,7 +12,6 @@
 #include "ScreenBoard.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -42,10 +41,6 @@ constexpr QRgb Miss = qRgb(0, 0, 255);
 // Generous, for a loaded machine; the waits poll and end as soon as they can.
 constexpr int StartTimeoutMilliseconds = 60000;
 constexpr int ChangeTimeoutMilliseconds = 20000;
-
-// The game plays through a sound server of its own; closing must not wait
-// for the sound thread, which takes a few ms to end when asked.
-constexpr int CloseMilliseconds = 500;
 
 // The names of a running process's threads.
 QStringList threadNames(qint64 pid)
@@ -302,18 +297,16 @@ void EndToEndTest::draggingAlongARowShootsEveryCell()
     saveScreenshotWhenAsked({BoardColumns - 1, row});
 }
 
-// With sound on and clips played, the program ends at once: its sound
-// thread is asked to quit and ends, rather than being waited for in vain.
+// With sound on and clips played, the program ends: its sound thread is
+// asked to quit and ends. A thread that was not asked would be waited for in
+// vain and left behind, which the game reports on standard error (checked
+// next).
 void EndToEndTest::closingTheWindowEndsTheProgramWithCodeZero()
 {
     QVERIFY2(threadNames(m_game.processId()).contains(QStringLiteral("skerrow-sound")),
              "the game has no sound thread to end");
-    QElapsedTimer closing;
-    closing.start();
     QVERIFY(requestClose(m_display, m_windowId.toUInt()));
     QVERIFY2(m_game.waitForFinished(StartTimeoutMilliseconds), "the game is still running");
-    QVERIFY2(closing.elapsed() < CloseMilliseconds,
-             qPrintable(QStringLiteral("the game took %1 ms to end").arg(closing.elapsed())));
     QCOMPARE(m_game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_game.exitCode(), 0);
 }
