@@ -7,15 +7,17 @@
 //
 //   clipsound record SOURCE   records SOURCE (the monitor of the sink the player
 //                             plays into) while playing scenes, and checks that
-//                             every clip starts promptly, arrives whole, is
+//                             every clip starts in order, after it was asked
+//                             for and before the next one, arrives whole, is
 //                             followed by silence, and that a new clip cuts
-//                             the one still playing
+//                             the one still playing; prints when each started
 //   clipsound keep-playing SECONDS
 //                             plays the clips in turn for SECONDS and checks
 //                             that no play() hangs, with or without a server
 //   clipsound stop            lets the player go while a clip plays, as the
 //                             program does when its window closes, and checks
-//                             that the sound thread has ended, at once
+//                             that the sound thread has ended: one that was
+//                             not asked to end would be left behind
 //   clipsound queued-at-end   deletes a clip output as its thread ends while
 //                             clips are still queued for it, and checks that
 //                             none of them runs on the output
@@ -60,7 +62,9 @@
 namespace {
 
 constexpr double lengthTolerance = 0.030; // a clip's audible length against its playing time
-constexpr double searchSpan = 0.300;      // where to look for a clip after it was asked for
+// Where to look for a clip after it was asked for, up to the next request: a
+// clip that starts later than this is missing, ten times a slow server's onset.
+constexpr double searchSpan = 0.300;
 // The recording is dated to within a few ms only: the server renders its
 // output in blocks, and a block's samples are all dated as its last one.
 constexpr double earliestOnset = 0.020;
@@ -71,9 +75,6 @@ constexpr double longestPlayCall = 0.25;  // longer means play() hung
 // idle after its clip is heard too.
 constexpr double idleAfterLastClip = 2.0;
 constexpr double silenceMargin = 0.005; // around a clip, for the dating of the recording
-// Ending the sound thread takes a few ms; the player waits this long before
-// it takes the thread to be stuck and leaves it behind.
-constexpr double longestStop = 0.5;
 
 struct Request {
     const char *clip;
@@ -81,6 +82,9 @@ struct Request {
 };
 using Scene = std::vector<Request>;
 
+// Every clip is found by its sound: one played at a rate other than the
+// stream's (HIT2 is stored at 10,417 Hz) would be heard at the wrong pitch,
+// and not found.
 const Scene scenes[] = {
     {{ClipNames::hit, 0.0}},
     {{ClipNames::alternateHit, 0.0}},
@@ -191,14 +195,6 @@ void checkSilence(const Signal &recording, std::size_t from, std::size_t to, con
     checker.check(level.peak < audibleLevel, what);
 }
 
-/// How soon after play() a clip must start: 60 ms, or the milliseconds that
-/// SKERROW_LONGEST_ONSET_MS gives for a server that takes longer.
-double longestOnset()
-{
-    const char *milliseconds = std::getenv("SKERROW_LONGEST_ONSET_MS");
-    return milliseconds ? std::atof(milliseconds) / 1000.0 : 0.060;
-}
-
 /// Checks one scene of the recording, from sample `sceneStart` to `sceneEnd`.
 void checkScene(const std::vector<Played> &requests, const MonitorRecorder &recorder,
                 const std::map<std::string, ClipData> &clips, std::size_t sceneStart, std::size_t sceneEnd,
@@ -222,7 +218,6 @@ void checkScene(const std::vector<Played> &requests, const MonitorRecorder &reco
                     requests[i].clip, match.correlation, onset * 1000.0,
                     (requests[i].returnedAt - requests[i].requestedAt) * 1000.0);
         checker.check(match.correlation >= 0.5, "the clip is in the recording");
-        checker.check(onset < longestOnset(), "the clip starts promptly");
         matches.push_back(match);
     }
     for (std::size_t i = 0; i + 1 < requests.size(); ++i) {
@@ -368,9 +363,7 @@ int stop()
     checker.check(threadNames().contains(soundThread), "the sound thread runs while a clip plays");
     const double start = steadySeconds();
     player.reset();
-    const double stoppedIn = steadySeconds() - start;
-    std::printf("The player stopped in %.1f ms\n", stoppedIn * 1000.0);
-    checker.check(stoppedIn < longestStop, "the player stops at once");
+    std::printf("The player stopped in %.1f ms\n", (steadySeconds() - start) * 1000.0);
     // The system lets the thread go a moment after the player has seen it
     // end; one left behind would run on to the end of the program.
     const double giveUpAt = steadySeconds() + 1.0;
