@@ -32,11 +32,14 @@ import time
 from checking import Failure, check
 
 START_SECONDS = 60
-# Time for Orca to speak a key's phrases before the next key.
-KEY_SECONDS = 0.8
+# Time for Orca to speak a key's phrases before the next key, at least.
+KEY_SECONDS = 0.2
 # A click leads to a cell in another row, which Orca reads whole.
 CLICK_SECONDS = 3
-PLAY_SECONDS = 400
+# Orca has worked through a key once its debug file stopped growing for
+# this long: on a busy machine, that is later than the times above.
+QUIET_SECONDS = 1.0
+PLAY_SECONDS = 540
 SIZE = 10
 PRIVATE_DESKTOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "private-desktop")
 
@@ -69,11 +72,26 @@ def read_speech(path):
     return said
 
 
+def wait_for_orca(seconds):
+    """Waits the seconds, then until Orca's debug file, named by
+    ORCA_SPEECH_FILE, stops growing: until Orca is done with what it was
+    given, however busy the machine."""
+    time.sleep(seconds)
+    path = os.environ["ORCA_SPEECH_FILE"]
+    give_up = time.monotonic() + START_SECONDS
+    size = os.path.getsize(path)
+    while time.monotonic() < give_up:
+        time.sleep(QUIET_SECONDS)
+        size, grown = os.path.getsize(path), size
+        if size == grown:
+            return
+
+
 def press(key, actions, **expected):
     """Presses key, noting the time just before and what it should do."""
     actions.append(dict(expected, key=key, at=datetime.datetime.now().strftime("%H:%M:%S.%f")))
     subprocess.run(["xdotool", "key", key], check=True, timeout=START_SECONDS)
-    time.sleep(KEY_SECONDS)
+    wait_for_orca(KEY_SECONDS)
 
 
 def point_at(cell):
@@ -100,7 +118,7 @@ def click(actions, **expected):
     should do."""
     actions.append(dict(expected, key="click", at=datetime.datetime.now().strftime("%H:%M:%S.%f")))
     subprocess.run(["xdotool", "click", "1"], check=True, timeout=START_SECONDS)
-    time.sleep(CLICK_SECONDS)
+    wait_for_orca(CLICK_SECONDS)
 
 
 def sweep_keys():
@@ -300,7 +318,7 @@ def run(program, qt_version):
         actions_file = os.path.join(folder, "actions.json")
         played = subprocess.run([PRIVATE_DESKTOP, "--orca", speech_file, "--",
                                  sys.executable, __file__, "--play", program, actions_file],
-                                timeout=PLAY_SECONDS)
+                                env=dict(os.environ, ORCA_SPEECH_FILE=speech_file), timeout=PLAY_SECONDS)
         if played.returncode != 0:
             print("FAILED: the game was not played (%d)" % played.returncode, flush=True)
             return 1
