@@ -9,6 +9,10 @@
 #include <QLoggingCategory>
 #include <QThread>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -62,20 +66,27 @@ void quietenTheSoundBackend()
 // ms; a thread still busy after this is taken to be stuck for good.
 constexpr int stopWaitMs = 500;
 
-// Ends the program at once with its exit status, its output flushed.
+// Ends the program at once with its exit status, its output flushed. A
+// sanitizer build first makes the leak check it would make after the
+// clean-up.
 void exitWithoutCleanUp(int status, void *)
 {
     std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
     std::_Exit(status);
 }
 
 // The sound library's own clean-up at exit frees what a stuck sound thread
-// still waits on, and aborts there (Qt 6.4 with PulseAudio). Exit handlers
-// run in the reverse order of their registration, so the one that ends the
-// program early must be registered after the library's clean-up, which the
-// library registers as it starts, on the sound thread. The moment a thread
-// is found stuck is such a time, and it keeps the full clean-up (and a
-// sanitizer build's leak check) for every program that has no stuck thread.
+// still waits on, and aborts there. Before Qt 6.8 it also closes its server
+// connection without the lock of libpulse's thread, which may be reading a
+// message from the server at that moment, and now and then crashes there
+// (bench/exit-crash.sh counts how often). Exit handlers run in the reverse
+// order of their registration, so the one that ends the program early must
+// be registered after the library's clean-up, which the library registers as
+// it starts, on the sound thread: the player's end is such a time. The game
+// keeps nothing that a clean-up at exit would save.
 void skipCleanUpAtExit()
 {
     static std::once_flag registered;
@@ -112,6 +123,9 @@ AudioClipPlayer::~AudioClipPlayer()
     soundThread->quit();
     if (!soundThread->wait(QDeadlineTimer(stopWaitMs)))
         abandonStuckSoundThread();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    skipCleanUpAtExit();
+#endif
 }
 
 void AudioClipPlayer::abandonStuckSoundThread()

@@ -29,7 +29,9 @@ public:
     /// Reads the clips and starts the sound thread, which connects to the
     /// sound server at once; a clip's output is opened when it plays.
     explicit AudioClipPlayer(QObject *parent = nullptr);
-    /// Stops the sound thread, or abandons it if it is stuck.
+    /// Stops the sound thread, or abandons it if it is stuck. Before Qt 6.8,
+    /// the program then skips its clean-up at exit, where the sound
+    /// library's own may crash (see skipCleanUpAtExit in the source).
     ~AudioClipPlayer() override;
 
     /// Hands the clip's name over to the sound thread and returns at once.
@@ -45,8 +47,7 @@ private:
     /// The way out for a sound thread stuck in the sound library, which
     /// neither ends nor may be deleted while it runs: the thread and the
     /// output on it are left until the program ends, and the program then
-    /// skips its clean-up at exit. The hook that skips it is registered here,
-    /// once, as it must come after the sound library's own.
+    /// skips its clean-up at exit.
     void abandonStuckSoundThread();
 
     std::unique_ptr<QThread> soundThread;

@@ -17,7 +17,9 @@
 //   clipsound stop            lets the player go while a clip plays, as the
 //                             program does when its window closes, and checks
 //                             that the sound thread has ended: one that was
-//                             not asked to end would be left behind
+//                             not asked to end would be left behind; before
+//                             Qt 6.8, also that the program's exit then skips
+//                             the clean-up the sound library registered
 //   clipsound queued-at-end   deletes a clip output as its thread ends while
 //                             clips are still queued for it, and checks that
 //                             none of them runs on the output
@@ -63,8 +65,9 @@ namespace {
 
 constexpr double lengthTolerance = 0.030; // a clip's audible length against its playing time
 // Where to look for a clip after it was asked for, up to the next request: a
-// clip that starts later than this is missing, ten times a slow server's onset.
-constexpr double searchSpan = 0.300;
+// clip that starts later than this is missing, ten times a slow server's
+// onset (PipeWire with Qt 6.8 opens a stream for each clip, some 50 ms).
+constexpr double searchSpan = 0.500;
 // The recording is dated to within a few ms only: the server renders its
 // output in blocks, and a block's samples are all dated as its last one.
 constexpr double earliestOnset = 0.020;
@@ -352,10 +355,25 @@ QStringList threadNames()
 /// ended when it is gone. A thread that was never asked to end would be taken
 /// for a stuck one and left behind, and the program would end only after the
 /// player's wait for it, without its clean-up.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+/// Runs at exit only if the exit handlers registered before the player
+/// started, the sound library's among them, are not skipped: before Qt 6.8
+/// that clean-up may crash.
+void cleanUpRanAtExit()
+{
+    std::printf("FAILED: the clean-up at exit ran after the player had ended\n");
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+#endif
+
 int stop()
 {
     const QString soundThread = QStringLiteral("skerrow-sound");
     Checker checker;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    std::atexit(cleanUpRanAtExit);
+#endif
     std::optional<AudioClipPlayer> player;
     measureStart(player);
     player->play(ClipNames::hit);
