@@ -70,6 +70,7 @@ private slots:
     void withoutASourceTheCellsShowTheBackground();
     void sourceDescribesTheAccessibleCells();
     void accessibleCellsKeepTheirPlaceWhenColumnsChange();
+    void allCellsChangedDropsTheLastCellMessage();
     void pressAsksTheOwnerThenSelects();
     void pressBeyondTheCellsAsksNothing();
     void shrinkingMovesTheSelectionWithoutAsking_data();
@@ -260,6 +261,31 @@ void TestDrawGrid::accessibleCellsKeepTheirPlaceWhenColumnsChange()
     grid->setColumnCount(10);
     QCOMPARE(QAccessible::uniqueId(table->cellAt(0, 1)), kept);
     QCOMPARE(rowZeroColumnOne->text(QAccessible::Name), QStringLiteral("Row 0, column 1"));
+}
+
+// After a new game a screen reader that comes back to the cell shot last
+// must not read that shot's message over fresh water: a change of every cell
+// drops the message about a cell, while one about the whole board, as the
+// new game's own, still holds.
+void TestDrawGrid::allCellsChangedDropsTheLastCellMessage()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("From Qt 6.8 on a message is announced, never kept in a description");
+#endif
+    grid->setCellSource(&source);
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(grid.get());
+    QAccessibleInterface *shot = board->tableInterface()->cellAt(6, 4);
+    const QString sunk = QStringLiteral("You sunk my boat! Game over!");
+    grid->announce(QPoint(4, 6), sunk);
+    QCOMPARE(shot->text(QAccessible::Description), sunk);
+
+    grid->allCellsChanged();
+    QCOMPARE(shot->text(QAccessible::Description), QString());
+
+    const QString newGame = QStringLiteral("New game.");
+    grid->announce(DrawGrid::NoCell, newGame);
+    grid->allCellsChanged();
+    QVERIFY(board->text(QAccessible::Description).startsWith(newGame));
 }
 
 // The owner hears of the choice while the old cell is still selected, so it
