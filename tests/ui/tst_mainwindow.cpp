@@ -12,9 +12,16 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <optional>
 #include <stdexcept>
 #include <vector>
+
+#include <malloc.h>
 
 using Orlet::Skerrow::CellKind;
 using Orlet::Skerrow::CellState;
@@ -41,7 +48,59 @@ int countShips(const Orlet::Skerrow::GameState &game, int rows, int columns, boo
     return count;
 }
 
+std::atomic<bool> scribblingOverFreedMemory{false};
+
+/// While it lives, memory freed through delete is overwritten before it goes
+/// back to the heap: a read of a deleted object then finds pointers that lead
+/// nowhere and crashes, without a sanitizer as with one.
+class ScribbleOverFreedMemory
+{
+public:
+    ScribbleOverFreedMemory() { scribblingOverFreedMemory = true; }
+    ~ScribbleOverFreedMemory() { scribblingOverFreedMemory = false; }
+    ScribbleOverFreedMemory(const ScribbleOverFreedMemory &) = delete;
+    ScribbleOverFreedMemory &operator=(const ScribbleOverFreedMemory &) = delete;
+};
+
+/// Counts the focus losses of a widget, for as long as both live.
+class FocusOutCounter : public QObject
+{
+public:
+    explicit FocusOutCounter(QWidget *watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 } // namespace
+
+// The heap of this test goes through these, so that ScribbleOverFreedMemory
+// can see what is freed.
+void *operator new(std::size_t size)
+{
+    if (void *memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *memory) noexcept
+{
+    // Called through a volatile pointer: the compiler drops a plain memset
+    // of memory that is freed right after.
+    static void *(*volatile const scribble)(void *, int, std::size_t) = std::memset;
+    if (memory && scribblingOverFreedMemory)
+        scribble(memory, 0xA5, malloc_usable_size(memory));
+    std::free(memory);
+}
+
+void operator delete(void *memory, std::size_t) noexcept
+{
+    operator delete(memory);
+}
 
 class MainWindowTest : public QObject
 {
@@ -64,6 +123,7 @@ private slots:
     void splitterOpensAndSnapsTheMemo();
     void exceptionInAHandlerIsReportedAndTheLoopGoesOn_data();
     void exceptionInAHandlerIsReportedAndTheLoopGoesOn();
+    void destroyingTheWindowWithTheBoardFocusedCallsNoHandler();
 };
 
 void MainWindowTest::startState()
@@ -478,6 +538,27 @@ void MainWindowTest::exceptionInAHandlerIsReportedAndTheLoopGoesOn()
     QTRY_VERIFY(later);
     f.clickCell(f.findWater());
     QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("1"));
+}
+
+// As the window is destroyed its base classes still hide it and take the
+// focus from the board, after the window's own destructor has freed its form.
+// No handler of the window may hear of that through the relays that watch the
+// board: one would read the freed form, which crashes here as freed memory is
+// scribbled over while the window goes.
+void MainWindowTest::destroyingTheWindowWithTheBoardFocusedCallsNoHandler()
+{
+    std::optional<WindowFixture> f(std::in_place);
+    QVERIFY(f->activate());
+    f->grid()->setFocus();
+    QTest::keyClick(f->grid(), Qt::Key_Right);
+    QVERIFY(f->grid()->hasFocus());
+    FocusOutCounter boardFocusOut(f->grid());
+
+    {
+        const ScribbleOverFreedMemory scribbling;
+        f.reset();
+    }
+    QCOMPARE(boardFocusOut.count, 1);
 }
 
 SKERROW_WINDOW_TEST_MAIN(MainWindowTest)
