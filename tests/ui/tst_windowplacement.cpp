@@ -5,8 +5,9 @@
 // Where the window opens on the screen of this run (a screen set up for the
 // offscreen platform, with a scale factor): centred in the screen's
 // available area, at its own size when that fits, otherwise as large as
-// fits, with nothing off the screen. SKERROW_SCREEN_TOO_SMALL says which
-// case the run's screen makes.
+// fits, with nothing off the screen; and a window the player moved stays
+// where it was put. SKERROW_SCREEN_TOO_SMALL says which case the run's
+// screen makes.
 #include "WindowFixture.h"
 
 #include <QScreen>
@@ -24,6 +25,7 @@ class WindowPlacementTest : public QObject
 
 private slots:
     void windowFitsTheScreen();
+    void windowThePlayerPlacedStaysWhenExposedAgain();
 };
 
 void WindowPlacementTest::windowFitsTheScreen()
@@ -52,6 +54,29 @@ void WindowPlacementTest::windowFitsTheScreen()
     QVERIFY(size.width() == WindowSize.width() || frame.width() == available.width());
     QVERIFY(size.height() == WindowSize.height() || frame.height() == available.height());
     QVERIFY(size.width() <= WindowSize.width() && size.height() <= WindowSize.height());
+}
+
+// The window is placed once more when it is first exposed, framed; from then
+// on it is the player's. Exposed again, as when restored from minimised, a
+// window the player moved and made smaller must not jump back to the centre
+// at its own size: the window must remember that it was placed in its frame.
+void WindowPlacementTest::windowThePlayerPlacedStaysWhenExposedAgain()
+{
+    WindowFixture f;
+    QVERIFY(f.exposed);
+    const QRect available = f.window.screen()->availableGeometry();
+    const QSize smaller = f.window.size() - QSize(40, 40);
+    QVERIFY(smaller.width() >= f.window.minimumWidth() && smaller.height() >= f.window.minimumHeight());
+    f.window.resize(smaller);
+    f.window.move(available.topLeft());
+    const QRect placed = f.window.geometry();
+    QVERIFY(qAbs(f.window.frameGeometry().center().x() - available.center().x()) > 1);
+
+    f.window.hide();
+    QTRY_VERIFY(!f.window.windowHandle()->isExposed());
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QCOMPARE(f.window.geometry(), placed);
 }
 
 SKERROW_WINDOW_TEST_MAIN(WindowPlacementTest)
