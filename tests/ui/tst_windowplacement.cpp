@@ -5,9 +5,9 @@
 // Where the window opens on the screen of this run (a screen set up for the
 // offscreen platform, with a scale factor): centred in the screen's
 // available area, at its own size when that fits, otherwise as large as
-// fits, with nothing off the screen; and a window the player moved stays
-// where it was put. SKERROW_SCREEN_TOO_SMALL says which case the run's
-// screen makes.
+// fits, with nothing off the screen; a window the player moved stays where
+// it was put, unless taken to a screen that cannot hold it.
+// SKERROW_SCREEN_TOO_SMALL says which case the run's screen makes.
 #include "WindowFixture.h"
 
 #include <QScreen>
@@ -16,6 +16,13 @@
 namespace {
 
 constexpr QSize WindowSize(560, 660);
+
+QString describe(QRect rect)
+{
+    QString text;
+    QDebug(&text) << rect;
+    return text;
+}
 
 } // namespace
 
@@ -26,6 +33,7 @@ class WindowPlacementTest : public QObject
 private slots:
     void windowFitsTheScreen();
     void windowThePlayerPlacedStaysWhenExposedAgain();
+    void windowTakenToAScreenThatCannotHoldItFitsThere();
 };
 
 void WindowPlacementTest::windowFitsTheScreen()
@@ -77,6 +85,27 @@ void WindowPlacementTest::windowThePlayerPlacedStaysWhenExposedAgain()
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     QCOMPARE(f.window.geometry(), placed);
+}
+
+// A window the player made larger than another screen holds, taken to that
+// screen, is placed again there: it must follow the change of its screen,
+// or its bottom would lie off that screen.
+void WindowPlacementTest::windowTakenToAScreenThatCannotHoldItFitsThere()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        QSKIP("The screen of this run is the only one");
+    WindowFixture f;
+    QVERIFY(f.exposed);
+    QScreen *other = screens.at(screens.at(0) == f.window.screen() ? 1 : 0);
+    const QRect there = other->availableGeometry();
+    f.window.resize(there.width() - 300, there.height() + 100);
+    QVERIFY(f.window.screen()->availableGeometry().contains(f.window.frameGeometry()));
+    QVERIFY(f.window.frameGeometry().height() > there.height());
+
+    f.window.move(there.topLeft() + QPoint(20, 20));
+    QTRY_COMPARE(f.window.screen(), other);
+    QTRY_VERIFY2(there.contains(f.window.frameGeometry()), qPrintable(describe(f.window.frameGeometry())));
 }
 
 SKERROW_WINDOW_TEST_MAIN(WindowPlacementTest)
