@@ -10,6 +10,8 @@
 #                                other, and silence lies between them
 #   clipsound.sh named DRIVER    the player's connections and streams carry the
 #                                game's name, app id and icon
+#   clipsound.sh switch DRIVER   the default output changes while clips
+#                                play: the clips go on the new one
 #   clipsound.sh silent DRIVER   with no sound server at all: nothing hangs, and
 #                                at most one line of warning
 #   clipsound.sh lost DRIVER     the server goes away while clips play, once
@@ -21,7 +23,7 @@
 #                                as its thread ends runs none of the clips
 #                                still queued for it
 # DRIVER is the clipsound program. record and named run under
-# tests/support/private-desktop --pulse or --pipewire, stop under
+# tests/support/private-desktop --pulse or --pipewire, switch and stop under
 # private-desktop --pulse and silent under private-desktop
 # alone; lost starts a private desktop for each way of losing the server,
 # lost-stopped and lost-frozen, which run under private-desktop --pulse.
@@ -101,6 +103,48 @@ named)
     done
     exit "$status"
     ;;
+switch)
+    # The user switches the default output, to headphones say, while clips
+    # play: the clips go on the new one, through streams of its own, also
+    # those of a kind heard before the switch. The server itself moves the
+    # streams open at the switch; a clip cuts the stream of the one before
+    # and opens it again, so within a few clips only streams the player
+    # opened for a device are left, on that device.
+    pactl load-module module-null-sink sink_name=other >/dev/null
+    other=$(pactl list short sinks | awk '$2 == "other" { print $1 }')
+    "$driver" keep-playing 5 >"$work/output" &
+    driver_pid=$!
+    for _ in $(seq 100); do
+        grep -q '^playing' "$work/output" && break
+        sleep 0.05
+    done
+    # Every clip has been heard once.
+    sleep 0.6
+    pactl set-default-sink other
+    sleep 1
+    # With Qt 6.8 a stream is open only while its clip plays: list until one
+    # of the player's streams is on the new sink.
+    on_other=''
+    for _ in $(seq 20); do
+        pactl list sink-inputs | blocks_of_process "$driver_pid" >"$work/ours"
+        [ -s "$work/first" ] || cp "$work/ours" "$work/first"
+        if grep -qE "^[[:space:]]*Sink: $other\$" "$work/ours"; then
+            on_other=1
+            break
+        fi
+        sleep 0.05
+    done
+    status=0
+    wait "$driver_pid" || status=$?
+    cat "$work/output"
+    echo "Streams of the player a second after the switch to sink $other:"
+    grep -E '^Sink Input #|^[[:space:]]*Sink:' "$work/first" || true
+    if [ -z "$on_other" ]; then
+        echo "FAILED: no stream of the player plays on the new default sink"
+        status=1
+    fi
+    exit "$status"
+    ;;
 silent)
     timeout 60 "$driver" keep-playing 1 2>"$work/warnings"
     echo "Warnings:"
@@ -151,7 +195,7 @@ stop)
     timeout 30 "$driver" queued-at-end
     ;;
 *)
-    echo "usage: $0 record|named|silent|lost|lost-stopped|lost-frozen|stop DRIVER" >&2
+    echo "usage: $0 record|named|switch|silent|lost|lost-stopped|lost-frozen|stop DRIVER" >&2
     exit 2
     ;;
 esac
