@@ -22,8 +22,8 @@
 #                                its sound thread at once; an output deleted
 #                                as its thread ends runs none of the clips
 #                                still queued for it
-# DRIVER is the clipsound program. record and named run under
-# tests/support/private-desktop --pulse or --pipewire, switch and stop under
+# DRIVER is the clipsound program. record, named and switch run under
+# tests/support/private-desktop --pulse or --pipewire, stop under
 # private-desktop --pulse and silent under private-desktop
 # alone; lost starts a private desktop for each way of losing the server,
 # lost-stopped and lost-frozen, which run under private-desktop --pulse.
