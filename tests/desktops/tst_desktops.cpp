@@ -206,6 +206,7 @@ class DesktopsTest : public QObject
 
 private slots:
     void frameLiesInTheWorkArea();
+    void restoredWindowStaysWhereThePlayerLeftIt();
     void windowClassIsTheMenuEntrys();
     void windowFitsTheWaylandOutput();
     void readOutIsReadableInTheLightPalette();
@@ -239,6 +240,39 @@ void DesktopsTest::frameLiesInTheWorkArea()
     const QSize wantedFramed = wanted.grownBy(framed->frame) + QSize(rounding, rounding);
     if (wantedFramed.width() <= workArea.width() && wantedFramed.height() <= workArea.height())
         QCOMPARE(framed->client.size(), wanted);
+}
+
+// The window is placed once more as the window manager first frames it, and
+// never again: restored from minimised, a window the player moved and made
+// smaller stays as the player left it, not back in the middle at its own
+// size.
+void DesktopsTest::restoredWindowStaysWhereThePlayerLeftIt()
+{
+    Game game;
+    QVERIFY(game.start());
+    const QString window = game.waitForWindow();
+    QVERIFY2(!window.isEmpty(), "the game's window did not show");
+    const std::optional<Framed> opened = waitUntilSettled(window);
+    QVERIFY2(opened, "the window never settled in a frame");
+    const QString xdotool = QStringLiteral("xdotool");
+    const QSize smaller = opened->client.size() - QSize(60, 60);
+    QVERIFY(output(xdotool, {QStringLiteral("windowsize"), QStringLiteral("--sync"), window,
+                             QString::number(smaller.width()), QString::number(smaller.height())}));
+    QVERIFY(output(xdotool, {QStringLiteral("windowmove"), QStringLiteral("--sync"), window,
+                             QStringLiteral("20"), QStringLiteral("20")}));
+    // Made smaller, the window is exposed again already: one placed anew at
+    // every exposure snaps back here.
+    const std::optional<Framed> left = waitUntilSettled(window);
+    QVERIFY2(left, "the moved window never settled");
+    QCOMPARE(left->client.size(), smaller);
+    QVERIFY(left->client.topLeft() != opened->client.topLeft());
+
+    QVERIFY(output(xdotool, {QStringLiteral("windowminimize"), QStringLiteral("--sync"), window}));
+    QVERIFY(output(xdotool, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
+    const std::optional<Framed> restored = waitUntilSettled(window);
+    QVERIFY2(restored, "the restored window never settled");
+    qInfo() << "opened" << opened->client << "left" << left->client << "restored" << restored->client;
+    QCOMPARE(restored->client, left->client);
 }
 
 // A desktop ties a running window to its menu entry by the window's class.
