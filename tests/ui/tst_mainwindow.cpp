@@ -4,6 +4,7 @@
 
 // The main window's lifecycle, layout and settings, driven as a player would.
 #include "WindowFixture.h"
+#include "support/ScribbleOverFreedMemory.h"
 
 #include <QMessageBox>
 #include <QScreen>
@@ -12,16 +13,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <new>
 #include <optional>
 #include <stdexcept>
 #include <vector>
-
-#include <malloc.h>
 
 using Orlet::Skerrow::CellKind;
 using Orlet::Skerrow::CellState;
@@ -48,20 +43,6 @@ int countShips(const Orlet::Skerrow::GameState &game, int rows, int columns, boo
     return count;
 }
 
-std::atomic<bool> scribblingOverFreedMemory{false};
-
-/// While it lives, memory freed through delete is overwritten before it goes
-/// back to the heap: a read of a deleted object then finds pointers that lead
-/// nowhere and crashes, without a sanitizer as with one.
-class ScribbleOverFreedMemory
-{
-public:
-    ScribbleOverFreedMemory() { scribblingOverFreedMemory = true; }
-    ~ScribbleOverFreedMemory() { scribblingOverFreedMemory = false; }
-    ScribbleOverFreedMemory(const ScribbleOverFreedMemory &) = delete;
-    ScribbleOverFreedMemory &operator=(const ScribbleOverFreedMemory &) = delete;
-};
-
 /// Counts the focus losses of a widget, for as long as both live.
 class FocusOutCounter : public QObject
 {
@@ -77,30 +58,6 @@ public:
 };
 
 } // namespace
-
-// The heap of this test goes through these, so that ScribbleOverFreedMemory
-// can see what is freed.
-void *operator new(std::size_t size)
-{
-    if (void *memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *memory) noexcept
-{
-    // Called through a volatile pointer: the compiler drops a plain memset
-    // of memory that is freed right after.
-    static void *(*volatile const scribble)(void *, int, std::size_t) = std::memset;
-    if (memory && scribblingOverFreedMemory)
-        scribble(memory, 0xA5, malloc_usable_size(memory));
-    std::free(memory);
-}
-
-void operator delete(void *memory, std::size_t) noexcept
-{
-    operator delete(memory);
-}
 
 class MainWindowTest : public QObject
 {
