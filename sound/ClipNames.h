@@ -5,8 +5,8 @@
 #pragma once
 
 // The game's sound clips, by name: each is resources/sounds/<name>.wav,
-// embedded at ":/sounds/<name>.wav". sound/CMakeLists.txt lists the same
-// names for the build, and a test holds the two lists to each other.
+// embedded at ":/sounds/<name>.wav". resources/CMakeLists.txt lists the
+// same names for the build, and a test holds the two lists to each other.
 namespace ClipNames {
 
 inline constexpr char hit[] = "HIT1";           /**< a hit or a sinking */

@@ -82,7 +82,12 @@ void DrawGrid::setRowCount(int count)
     tableResized();
 }
 
-// A client that keeps the table's size or its cells learns to read them anew.
+// A client that keeps the table's size or its cells is told to read them
+// anew: Qt 6.8's AT-SPI bridge passes the reset on as the table's
+// model-changed event. Qt 6.4's drops it, and there a client learns the
+// new size only when it asks the table again. On both, each cell keeps one
+// identity (DrawGridAccessible::cellAt) and a name that says its row and
+// column, so a cell a client kept still tells its own place.
 void DrawGrid::tableResized()
 {
     update();

@@ -39,9 +39,9 @@ const ClipLayout layouts[] = {
     {ClipNames::alternateMiss, 22050, 8, 24296, false},
 };
 
-// sound/CMakeLists.txt names the clips to embed, ClipNames.h those the code
-// plays, and the table above those checked here: a clip missing from any of
-// them would go unheard or unchecked.
+// resources/CMakeLists.txt names the clips to embed, ClipNames.h those the
+// code plays, and the table above those checked here: a clip missing from
+// any of them would go unheard or unchecked.
 TEST(EmbeddedClips, AreExactlyTheNamedOnes)
 {
     std::set<std::string> named;
