@@ -554,9 +554,11 @@ void TfrmMain::PlayShotClip(ShotClip clip)
         clipPlayer.play(missClipName);
 }
 
-// The newest message is always the memo's first line. Messages are not
-// edits of the player's: they stay out of the memo's undo history, which
-// would otherwise grow with every shot and let Ctrl+Z take them back.
+// The newest message is always the memo's first line. Ctrl+Z never takes a
+// message back: the memo's undo history is off while one goes in. A text
+// document cannot leave one edit out of its history, and turning the history
+// off empties it, so each message also drops the player's own edits before
+// it: typing in the memo can be undone only until the next shot's message.
 void TfrmMain::AddStatusMessage(const char *text)
 {
     QTextDocument *memo = ui->mmoStatus->document();

@@ -55,6 +55,7 @@ private slots:
     void everyOutcome();
     void alternateSoundSwitchesBackWhenUnchecked();
     void memoKeepsEarlierGames();
+    void undoInTheMemoTakesNoMessageBack_data();
     void undoInTheMemoTakesNoMessageBack();
 };
 
@@ -156,21 +157,38 @@ void ShotFeedbackTest::memoKeepsEarlierGames()
     QCOMPARE(f.memoLines(), QStringList({"Missed.", "Hit!", "Missed."}));
 }
 
+void ShotFeedbackTest::undoInTheMemoTakesNoMessageBack_data()
+{
+    QTest::addColumn<QString>("typedBefore"); // typed between the two shots
+    QTest::addColumn<QString>("typedAfter");  // typed after both
+
+    QTest::newRow("typed after the shots") << QString() << QStringLiteral("x");
+    // A message empties the memo's undo history: the typing stays.
+    QTest::newRow("typed before a shot") << QStringLiteral("typed") << QString();
+    QTest::newRow("typed before and after") << QStringLiteral("typed") << QStringLiteral("x");
+}
+
+// Whatever was typed, Ctrl+Z takes back only what was typed after the last
+// message, and never a message.
 void ShotFeedbackTest::undoInTheMemoTakesNoMessageBack()
 {
+    QFETCH(QString, typedBefore);
+    QFETCH(QString, typedAfter);
     WindowFixture f;
     auto *memo = f.child<QPlainTextEdit>("mmoStatus");
     f.clickCell(f.findWater());
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, typedBefore);
     f.clickCell(f.findBoat());
     QVERIFY(!memo->document()->isUndoAvailable());
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, typedAfter);
+    QCOMPARE(memo->document()->isUndoAvailable(), !typedAfter.isEmpty());
 
-    // The player's own typing can still be undone.
-    memo->setFocus();
-    QTest::keyClicks(memo, QStringLiteral("x"));
-    QVERIFY(memo->document()->isUndoAvailable());
     QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(f.memoLines(), QStringList({"Hit!", "Missed."}));
+    QCOMPARE(f.memoLines(), QStringList({"Hit!", "Missed." + typedBefore}));
 }
 
 SKERROW_WINDOW_TEST_MAIN(ShotFeedbackTest)
