@@ -10,19 +10,16 @@
 #include "sound/ClipPlayer.h"
 #include "ui/EventRelay.h"
 #include "ui/SkerrowApplication.h"
-#include "ui/WindowPlacement.h"
+#include "ui/WindowPlacer.h"
 #include "widgets/WheelNeedsFocus.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QWindow>
 
 #include <chrono>
-#include <cmath>
 #include <iterator>
 #include <random>
 
@@ -36,9 +33,6 @@ constexpr QSize WindowSize(560, 660);
 constexpr int StatusMemoSnapHeight = 30;
 constexpr int FormFontPixels = 11;
 constexpr int ReadOutFontPixels = 16;
-// Qt cannot see a Wayland desktop's panels: a window too large for the
-// screen leaves this much of it free (a panel of GNOME, KDE or weston fits).
-constexpr int WaylandPanelAllowance = 48;
 const QKeySequence NewGameShortcut(Qt::CTRL | Qt::Key_N);
 // What a screen reader says of a game the player started.
 const QString NewGameMessage = QStringLiteral("New game.");
@@ -66,20 +60,6 @@ bool isCheatsHotKey(const QKeyEvent &event)
     return event.key() == Qt::Key_0;
 }
 
-// Where the window may lie on its screen, frame included.
-QRect roomOnScreen(const QScreen &display, QMargins frame)
-{
-    QRect room = display.availableGeometry();
-    // At a fractional scale the area and the frame are rounded to whole
-    // logical pixels; a pixel kept free on each side absorbs that.
-    const qreal ratio = display.devicePixelRatio();
-    if (ratio != std::floor(ratio))
-        room = room.marginsRemoved(QMargins(1, 1, 1, 1));
-    if (QGuiApplication::platformName() == QLatin1String("wayland"))
-        return roomBesidePanels(room, frame, WindowSize, WaylandPanelAllowance);
-    return room;
-}
-
 } // namespace
 
 TfrmMain::TfrmMain(ClipPlayer &clipPlayer, SeedClock seedClock, QWidget *parent)
@@ -87,6 +67,7 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, SeedClock seedClock, QWidget *parent)
     , ui(std::make_unique<Ui::TfrmMain>())
     , clipPlayer(clipPlayer)
     , seedClock(seedClock)
+    , placer(*this, WindowSize)
 {
     ui->setupUi(this);
     styleForm();
@@ -194,8 +175,7 @@ void TfrmMain::FormCreate()
 {
     rows = ui->spnRows->value();
     columns = ui->spnColumns->value();
-    placeOnScreen();
-    followPlacement();
+    placer.start();
     hitClipName = ClipNames::hit;
     missClipName = ClipNames::miss;
     seedGenerator();
@@ -208,55 +188,6 @@ void TfrmMain::FormCreate()
     QApplication::setWindowIcon(skerrowIcon());
     ui->chkCheats->setChecked(cheatsAtStart);
     btnNewGameClick();
-}
-
-// No part of the window, least of all the tool bar with "New Game" or its
-// title bar, may lie off the screen.
-void TfrmMain::placeOnScreen()
-{
-    const QScreen *display = screen();
-    if (!display) {
-        resize(WindowSize);
-        return;
-    }
-    const QMargins frame = windowHandle()->frameMargins();
-    // An X window manager keeps the window to its resize steps.
-    setBaseSize(resizeStepBase(WindowSize, display->devicePixelRatio()));
-    // The geometry is the client's: placed by its frame, the window would
-    // land where a frame not yet known (none, before it is shown) puts it.
-    setGeometry(placeWindow(roomOnScreen(*display, frame), frame, WindowSize, minimumSize()));
-}
-
-void TfrmMain::followPlacement()
-{
-    QWindow *window = windowHandle();
-    connect(new EventRelay(window, QEvent::Expose, this), &EventRelay::received, this,
-            &TfrmMain::placeInFrame);
-    connect(window, &QWindow::screenChanged, this, &TfrmMain::keepOnScreen);
-}
-
-// The window manager frames the window only once it is shown: the first
-// time the window is on the screen, it is placed again, with the frame.
-void TfrmMain::placeInFrame()
-{
-    if (placedInFrame || !windowHandle()->isExposed())
-        return;
-    placedInFrame = true;
-    placeOnScreen();
-}
-
-// Taken to a screen of another size or scale, the window is placed again
-// only when it no longer fits there; its resize steps follow the scale.
-void TfrmMain::keepOnScreen()
-{
-    const QScreen *display = screen();
-    if (!display)
-        return;
-    setBaseSize(resizeStepBase(WindowSize, display->devicePixelRatio()));
-    const QSize room = roomOnScreen(*display, windowHandle()->frameMargins()).size();
-    const QSize framed = frameGeometry().size();
-    if (framed.width() > room.width() || framed.height() > room.height())
-        placeOnScreen();
 }
 
 // Seeds the game's generator once per run from two draws of a clock-seeded

@@ -13,12 +13,13 @@
 // ...); the design's steps (ResetView, LayoutGrid, UpdateCellLabels,
 // RedrawPointerCells, ShootCurrentCell, PlayShotClip, AddStatusMessage,
 // SetBoatColor) and its BoatColor. The program's own helpers around them
-// are in lower camel case (styleForm, connectHandlers, placeOnScreen,
+// are in lower camel case (styleForm, connectHandlers, orderTabStops,
 // cellColor, describeCell, ...).
 #pragma once
 
 #include "game/GameState.h"
 #include "ui/BoardColors.h"
+#include "ui/WindowPlacer.h"
 #include "widgets/DrawGrid.h"
 
 #include <QMainWindow>
@@ -58,10 +59,6 @@ private:
     void connectHandlers();
     void orderTabStops();
     void FormCreate();
-    void placeOnScreen();
-    void followPlacement();
-    void placeInFrame();
-    void keepOnScreen();
     void FormDestroy();
     void btnNewGameClick();
     void newGameChosen();
@@ -104,6 +101,9 @@ private:
     std::unique_ptr<Ui::TfrmMain> ui;
     ClipPlayer &clipPlayer;
     SeedClock seedClock;
+    /// Keeps all of the window on its screen, the tool bar with New Game
+    /// and the title bar above all.
+    WindowPlacer placer;
     Orlet::Skerrow::GameState game;
 
     // The view's state, as the design keeps it.
@@ -123,7 +123,6 @@ private:
     const char *hitClipName = nullptr;  ///< the hit clip chkAltSounds picks: HIT1 or HIT2
     const char *missClipName = nullptr; ///< the miss clip chkAltSounds picks: MISS1 or MISS2
     bool cheatsAtStart = false;         ///< chkCheats' state when the form opens
-    bool placedInFrame = false;         ///< placed again with the window manager's frame
     /// The colour of unhit boat cells, after chkCheats: water while the fleet is hidden.
     BoardColors::TColor BoatColor = BoardColors::WaterColor;
 };
