@@ -173,8 +173,6 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::FormCreate()
 {
-    rows = ui->spnRows->value();
-    columns = ui->spnColumns->value();
     placer.start();
     hitClipName = ClipNames::hit;
     missClipName = ClipNames::miss;
@@ -210,7 +208,7 @@ void TfrmMain::FormDestroy()
 void TfrmMain::btnNewGameClick()
 {
     ResetView();
-    game.StartGame(ui->spnBoats->value(), ui->spnColumns->value(), ui->spnRows->value());
+    game.StartGame(ui->spnBoats->value(), columns, rows);
     ui->gridPier->allCellsChanged();
 }
 
@@ -224,11 +222,10 @@ void TfrmMain::newGameChosen()
     btnNewGameClick();
 }
 
+// The game clears its own board as it starts.
 void TfrmMain::ResetView()
 {
-    game.Clear();
-    rows = ui->spnRows->value();
-    columns = ui->spnColumns->value();
+    readBoardSize();
     currentRow = -1;
     currentColumn = -1;
     previousRow = -1;
@@ -285,13 +282,18 @@ void TfrmMain::collapseStatusMemo()
     ui->splitHorizontal->setSizes({sizes.value(0) + sizes.value(1), 0});
 }
 
+void TfrmMain::OnCellCountChange()
+{
+    readBoardSize();
+    LayoutGrid();
+}
+
 // Text that is no whole number in range leaves the spin box's value as it
 // was, so rows and columns keep their last valid values.
-void TfrmMain::OnCellCountChange()
+void TfrmMain::readBoardSize()
 {
     rows = ui->spnRows->value();
     columns = ui->spnColumns->value();
-    LayoutGrid();
 }
 
 void TfrmMain::chkAltSoundsClick()

@@ -71,6 +71,7 @@ private:
     void shtPierResize();
     void splitHorizontalMoved();
     void OnCellCountChange();
+    void readBoardSize();
     void chkAltSoundsClick();
     void collapseStatusMemo();
     void showCounters(const std::string &shotsTaken, const std::string &boatsRemaining);
