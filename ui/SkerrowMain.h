@@ -15,6 +15,14 @@
 // SetBoatColor) and its BoatColor. The program's own helpers around them
 // are in lower camel case (styleForm, connectHandlers, orderTabStops,
 // cellColor, describeCell, ...).
+//
+// A name of the form (resources/SkerrowMain.ui) begins with what it names:
+// Tfrm the form's class, pge a page control, sht a page of it, pnl a panel,
+// split a splitter, grid the board, mmo a memo, bar a tool or status bar,
+// btn the tool bar's button (an action), spn a spin box, chk a check box,
+// lbl a label, lay a layout and spc a spacer. The design's numbered labels
+// (Label1, Label6, ...) are labels too, and centralWidget is the name Qt
+// gives a main window's central widget.
 #pragma once
 
 #include "game/GameState.h"
