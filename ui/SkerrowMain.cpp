@@ -244,10 +244,6 @@ void TfrmMain::LayoutGrid()
     grid->setRowCount(rows);
     cellWidth = grid->width() / columns;
     cellHeight = grid->height() / rows;
-    if (grid->gridLineWidth() != 0) {
-        cellWidth -= 1;
-        cellHeight -= 1;
-    }
     grid->setDefaultColumnWidth(cellWidth);
     grid->setDefaultRowHeight(cellHeight);
     grid->setSelection(QPoint(currentColumn, currentRow));

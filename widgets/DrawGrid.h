@@ -35,6 +35,9 @@ class QWindow;
 /// allCellsChanged) and may tell a message about a cell (announce).
 /// Cells are addressed as QPoint(column, row); NoCell stands for none.
 ///
+/// Cells touch: the grid draws no lines between them; any lines are the
+/// source's to paint.
+///
 /// Cells are laid out in logical pixels and painted in device pixels: each
 /// edge of a cell lies on the device pixel to which Qt maps that logical
 /// edge of the window, so that lines and frames can be whole device pixels
@@ -90,9 +93,6 @@ public:
     int defaultRowHeight() const { return m_rowHeight; }
     void setDefaultColumnWidth(int width);
     void setDefaultRowHeight(int height);
-
-    /// Cells touch: there are no lines between them.
-    int gridLineWidth() const { return 0; }
 
     QPoint selection() const { return m_selection; }
     /// Moves the selection without asking the owner; a cell beyond the
