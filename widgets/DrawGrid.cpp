@@ -140,7 +140,7 @@ void DrawGrid::announceFocusedCell()
     if (!hasFocus() || !isCell(m_selection) || !QAccessible::isActive())
         return;
     QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild(m_selection.y() * m_columnCount + m_selection.x());
+    event.setChild(cellIndex(m_selection));
     QAccessible::updateAccessibility(&event);
 }
 
@@ -287,6 +287,18 @@ QPoint DrawGrid::nearestCell(QPointF point) const
 bool DrawGrid::isCell(QPoint cell) const
 {
     return cell.x() >= 0 && cell.y() >= 0 && cell.x() < m_columnCount && cell.y() < m_rowCount;
+}
+
+int DrawGrid::cellIndex(QPoint cell) const
+{
+    return isCell(cell) ? cell.y() * m_columnCount + cell.x() : -1;
+}
+
+QPoint DrawGrid::cellAtIndex(int index) const
+{
+    if (index < 0 || index >= m_rowCount * m_columnCount)
+        return NoCell;
+    return {index % m_columnCount, index / m_columnCount};
 }
 
 void DrawGrid::updateCell(QPoint cell)

@@ -105,6 +105,11 @@ public:
     int devicePixels(int logicalLength) const;
     /// Whether the cell lies within the present counts.
     bool isCell(QPoint cell) const;
+    /// The cell's place among the cells counted row by row, as assistive
+    /// technology knows it: the table's child index. -1 beyond the cells.
+    int cellIndex(QPoint cell) const;
+    /// The cell at that place, or NoCell beyond the cells.
+    QPoint cellAtIndex(int index) const;
     /// The cell painted on the device pixel under a widget point, or NoCell
     /// beyond the cells.
     QPoint mouseCoord(QPointF point) const;

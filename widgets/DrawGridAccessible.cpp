@@ -105,9 +105,8 @@ void DrawGridAccessible::notifyIfNameChanged(QPoint cell) const
 
 QAccessibleInterface *DrawGridAccessible::child(int index) const
 {
-    if (index < 0 || index >= childCount())
-        return nullptr;
-    return cellAt(index / columnCount(), index % columnCount());
+    const QPoint cell = grid()->cellAtIndex(index);
+    return cellAt(cell.y(), cell.x());
 }
 
 int DrawGridAccessible::indexOfChild(const QAccessibleInterface *child) const
@@ -116,7 +115,7 @@ int DrawGridAccessible::indexOfChild(const QAccessibleInterface *child) const
         const_cast<QAccessibleInterface *>(child)->tableCellInterface();
     if (!cell || child->parent() != this)
         return -1;
-    return cell->rowIndex() * columnCount() + cell->columnIndex();
+    return grid()->cellIndex(QPoint(cell->columnIndex(), cell->rowIndex()));
 }
 
 QAccessibleInterface *DrawGridAccessible::childAt(int x, int y) const

@@ -314,10 +314,14 @@ void AccessibilityTest::cellsKeepTheirPlaceThroughAChangeOfColumns()
     readAllNames(table);
     for (int index = 0; index < board->childCount(); ++index)
         QVERIFY(board->child(index));
+    QAccessibleInterface *lastColumn = table->cellAt(0, 11);
 
     for (int columns : {10, 11, 12}) {
         f.spin("spnColumns")->setValue(columns);
         QCOMPARE(table->columnCount(), columns);
+        // A cell a client kept from a wider board is no child while it lies
+        // beyond the columns, and never another cell's.
+        QCOMPARE(board->indexOfChild(lastColumn), columns > 11 ? 11 : -1);
         for (int row = 0; row < 10; ++row) {
             for (int column = 0; column < columns; ++column) {
                 QAccessibleInterface *cell = table->cellAt(row, column);
