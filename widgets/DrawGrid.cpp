@@ -39,6 +39,13 @@ int stepToward(int from, int to)
 DrawGrid::DrawGrid(QWidget *parent)
     : QWidget(parent)
 {
+    // The first grid installs its table's factory, not the program: every
+    // program that makes a grid, the game, a test or a benchmark, has it
+    // with no start-up call of its own, and it is in place before any grid
+    // exists to be asked about (Qt makes a widget's interface on the first
+    // question and keeps it). Qt drops its factories with the application
+    // object, so a second application object in one process would see a
+    // plain widget; no program here makes one.
     static const bool accessibleAsTable = [] {
         QAccessible::installFactory(&DrawGridAccessible::create);
         return true;
