@@ -8,9 +8,9 @@
 #include "model/Random.h"
 #include "resources/SkerrowIcon.h"
 #include "sound/ClipPlayer.h"
-#include "ui/EventRelay.h"
 #include "ui/SkerrowApplication.h"
 #include "ui/WindowPlacer.h"
+#include "widgets/EventRelay.h"
 #include "widgets/WheelNeedsFocus.h"
 
 #include <QKeyEvent>

@@ -4,8 +4,8 @@
 
 #include "ui/WindowPlacer.h"
 
-#include "ui/EventRelay.h"
 #include "ui/WindowPlacement.h"
+#include "widgets/EventRelay.h"
 
 #include <QGuiApplication>
 #include <QScreen>

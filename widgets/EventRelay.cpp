@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/EventRelay.h"
+#include "widgets/EventRelay.h"
 
 EventRelay::EventRelay(QObject *watched, QEvent::Type type, QObject *parent)
     : QObject(parent)
