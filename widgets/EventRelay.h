@@ -8,9 +8,9 @@
 #include <QObject>
 
 /// Hands each event of one type that one object receives to a signal, and
-/// lets the event go on to that object as before. The window learns of a
-/// key press on its native window, or of a resize of a page, without being
-/// a filter for several unrelated things at once.
+/// lets the event go on to that object as before. An owner learns of, say,
+/// a key press on a native window or the resize of a page without being a
+/// filter for several unrelated things at once.
 class EventRelay : public QObject
 {
     Q_OBJECT
