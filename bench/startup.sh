@@ -5,14 +5,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Start-up of the game against a minimal Qt Widgets window of the same shape
-# (bench/MinimalWindow.cpp), on a private X server with a private sound
-# server, as on a desktop: the time from exec to the window being mapped, and
-# the resident memory one second later. The two programs take turns, in
+# (bench/MinimalWindow.cpp), on a private X server with a session bus and a
+# private sound server, as on a desktop: the time from exec to the window
+# being mapped, and the resident memory one second later, the sound library
+# loaded by then. Without a session bus, the accessibility bridge that the
+# game's first widget change starts would try to launch one, some 10 ms. The two programs take turns, in
 # alternating order; medians are reported.
 #   bench/startup.sh [RUNS]     RUNS of each program, 20 when not given
 # SKERROW_BENCH_BUILD names the build folder, build-test when not given.
-# Targets: the game's median time at most 1.15 times the minimal window's,
-# its median resident memory at most 5 MiB above it.
+# Targets: the game's median time at most 1.05 times the minimal window's,
+# its median resident memory at most 4 MiB above it.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -25,7 +27,7 @@ if [ -z "${PRIVATE_DESKTOP:-}" ]; then
     # sink plays nowhere, and keeps its numbers in $PRIVATE_DESKTOP.
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKERROW_WERROR=ON >/dev/null
     cmake --build "$build" --target skerrow minimal_window startup_watch >/dev/null
-    exec tests/support/private-desktop --x 1024x768 --pulse -- "$PWD/bench/startup.sh" "$@"
+    exec tests/support/private-desktop --x 1024x768 --bus --pulse -- "$PWD/bench/startup.sh" "$@"
 fi
 work=$PRIVATE_DESKTOP
 
@@ -54,6 +56,6 @@ done
 awk -v ts="$(column skerrow 1 | median)" -v tm="$(column minimal 1 | median)" \
     -v rs="$(column skerrow 2 | median)" -v rm="$(column minimal 2 | median)" 'BEGIN {
     ratio = ts / tm; extra = (rs - rm) / 1024
-    printf "time ratio %.2f (target <= 1.15): %s\n", ratio, ratio <= 1.15 ? "met" : "MISSED"
-    printf "extra RSS %.1f MiB (target <= 5): %s\n", extra, extra <= 5 ? "met" : "MISSED"
+    printf "time ratio %.2f (target <= 1.05): %s\n", ratio, ratio <= 1.05 ? "met" : "MISSED"
+    printf "extra RSS %.1f MiB (target <= 4): %s\n", extra, extra <= 4 ? "met" : "MISSED"
 }'
