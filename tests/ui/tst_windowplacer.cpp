@@ -26,7 +26,7 @@ QString describe(QRect rect)
 
 } // namespace
 
-class WindowPlacementTest : public QObject
+class WindowPlacerTest : public QObject
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ private slots:
     void windowTakenToAScreenThatCannotHoldItFitsThere();
 };
 
-void WindowPlacementTest::windowFitsTheScreen()
+void WindowPlacerTest::windowFitsTheScreen()
 {
     const bool tooSmall = qEnvironmentVariableIntValue("SKERROW_SCREEN_TOO_SMALL") == 1;
     WindowFixture f;
@@ -68,7 +68,7 @@ void WindowPlacementTest::windowFitsTheScreen()
 // on it is the player's. Exposed again, as when restored from minimised, a
 // window the player moved and made smaller must not jump back to the centre
 // at its own size: the window must remember that it was placed in its frame.
-void WindowPlacementTest::windowThePlayerPlacedStaysWhenExposedAgain()
+void WindowPlacerTest::windowThePlayerPlacedStaysWhenExposedAgain()
 {
     WindowFixture f;
     QVERIFY(f.exposed);
@@ -90,7 +90,7 @@ void WindowPlacementTest::windowThePlayerPlacedStaysWhenExposedAgain()
 // A window the player made larger than another screen holds, taken to that
 // screen, is placed again there: it must follow the change of its screen,
 // or its bottom would lie off that screen.
-void WindowPlacementTest::windowTakenToAScreenThatCannotHoldItFitsThere()
+void WindowPlacerTest::windowTakenToAScreenThatCannotHoldItFitsThere()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (screens.size() < 2)
@@ -108,6 +108,6 @@ void WindowPlacementTest::windowTakenToAScreenThatCannotHoldItFitsThere()
     QTRY_VERIFY2(there.contains(f.window.frameGeometry()), qPrintable(describe(f.window.frameGeometry())));
 }
 
-SKERROW_WINDOW_TEST_MAIN(WindowPlacementTest)
+SKERROW_WINDOW_TEST_MAIN(WindowPlacerTest)
 
-#include "tst_windowplacement.moc"
+#include "tst_windowplacer.moc"

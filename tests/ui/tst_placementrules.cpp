@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <utility>
 
-class PlaceWindowTest : public QObject
+class PlacementRulesTest : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ private slots:
     void resizeStepsReachTheWantedSize();
 };
 
-void PlaceWindowTest::placesTheClientArea_data()
+void PlacementRulesTest::placesTheClientArea_data()
 {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QMargins>("frame");
@@ -66,7 +66,7 @@ void PlaceWindowTest::placesTheClientArea_data()
         << QRect(0, 0, 480, 1080) << noFrame << design << QSize(500, 200) << QRect(0, 210, 500, 660);
 }
 
-void PlaceWindowTest::placesTheClientArea()
+void PlacementRulesTest::placesTheClientArea()
 {
     QFETCH(QRect, available);
     QFETCH(QMargins, frame);
@@ -79,7 +79,7 @@ void PlaceWindowTest::placesTheClientArea()
 
 // Where panels are unseen, a screen that holds the window is left whole;
 // one too small loses the panel's allowance at the top.
-void PlaceWindowTest::leavesRoomForUnseenPanels_data()
+void PlacementRulesTest::leavesRoomForUnseenPanels_data()
 {
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QMargins>("frame");
@@ -93,7 +93,7 @@ void PlaceWindowTest::leavesRoomForUnseenPanels_data()
     QTest::newRow("too narrow") << QRect(10, 20, 500, 1000) << QMargins() << QRect(10, 68, 500, 952);
 }
 
-void PlaceWindowTest::leavesRoomForUnseenPanels()
+void PlacementRulesTest::leavesRoomForUnseenPanels()
 {
     QFETCH(QRect, screen);
     QFETCH(QMargins, frame);
@@ -102,7 +102,7 @@ void PlaceWindowTest::leavesRoomForUnseenPanels()
     QCOMPARE(roomBesidePanels(screen, frame, QSize(560, 660), 48), room);
 }
 
-void PlaceWindowTest::resizeStepsReachTheWantedSize_data()
+void PlacementRulesTest::resizeStepsReachTheWantedSize_data()
 {
     QTest::addColumn<qreal>("ratio");
     for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
@@ -113,7 +113,7 @@ void PlaceWindowTest::resizeStepsReachTheWantedSize_data()
 // steps, all in device pixels; Qt asks for steps of one logical pixel rounded
 // (two device pixels at 1.5). The 560 x 660 window must be one of those sizes
 // (openbox made it 839 wide at 1.5, counting from the minimum size).
-void PlaceWindowTest::resizeStepsReachTheWantedSize()
+void PlacementRulesTest::resizeStepsReachTheWantedSize()
 {
     QFETCH(qreal, ratio);
     const QSize wanted(560, 660);
@@ -126,6 +126,6 @@ void PlaceWindowTest::resizeStepsReachTheWantedSize()
     }
 }
 
-QTEST_APPLESS_MAIN(PlaceWindowTest)
+QTEST_APPLESS_MAIN(PlacementRulesTest)
 
-#include "tst_placewindow.moc"
+#include "tst_placementrules.moc"
