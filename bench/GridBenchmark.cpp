@@ -62,8 +62,8 @@ public:
 
     void movePointerTo(QPoint position) const
     {
-        QMouseEvent move(QEvent::MouseMove, position, grid->mapToGlobal(position), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, position, grid->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(grid, &move);
     }
 
@@ -91,8 +91,8 @@ void FullRepaintOf30x30Board(benchmark::State &state, const char *screenName, qr
         board.grid->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["cellsPainted"] = benchmark::Counter(static_cast<double>(board.painted.count()),
-                                                        benchmark::Counter::kAvgIterations);
+    state.counters["cellsPainted"] =
+        benchmark::Counter(static_cast<double>(board.painted.count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(FullRepaintOf30x30Board, ratio_1, "ratio-1", 1.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FullRepaintOf30x30Board, ratio_1_5, "ratio-1.5", 1.5)->Unit(benchmark::kMicrosecond);
@@ -115,8 +115,8 @@ void MovePointerBetween(benchmark::State &state, QPoint firstCell, QPoint second
         BoardWindow::paintPending();
         next = 1 - next;
     }
-    state.counters["cellsPainted"] = benchmark::Counter(static_cast<double>(board.painted.count()),
-                                                        benchmark::Counter::kAvgIterations);
+    state.counters["cellsPainted"] =
+        benchmark::Counter(static_cast<double>(board.painted.count()), benchmark::Counter::kAvgIterations);
 }
 
 void PointerMoveAcrossACellBoundary(benchmark::State &state)

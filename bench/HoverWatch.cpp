@@ -31,8 +31,7 @@ constexpr auto MoveInterval = std::chrono::milliseconds(10);
 constexpr int BoardCells = 10;
 constexpr std::uint32_t Water = 0x00FFFF; // as 0xRRGGBB
 
-struct Board
-{
+struct Board {
     int left = 0;
     int top = 0;
     int pitchX = 0;
@@ -41,8 +40,7 @@ struct Board
     int centreY(int row) const { return top + pitchY * row + pitchY / 2; }
 };
 
-struct Usage
-{
+struct Usage {
     double cpuMs = 0;
     double switches = 0;
 };
@@ -73,8 +71,7 @@ Usage usageOf(pid_t pid)
 }
 
 // The window's pixels as 0xRRGGBB, row by row; empty when it cannot be read.
-std::vector<std::uint32_t> grab(xcb_connection_t *connection, xcb_window_t window, int &width,
-                                int &height)
+std::vector<std::uint32_t> grab(xcb_connection_t *connection, xcb_window_t window, int &width, int &height)
 {
     xcb_get_geometry_reply_t *geometry =
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
@@ -84,8 +81,7 @@ std::vector<std::uint32_t> grab(xcb_connection_t *connection, xcb_window_t windo
     height = geometry->height;
     std::free(geometry);
     xcb_get_image_reply_t *image = xcb_get_image_reply(
-        connection,
-        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, width, height, ~0u),
+        connection, xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, width, height, ~0u),
         nullptr);
     if (!image)
         return {};

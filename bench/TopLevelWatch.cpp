@@ -49,8 +49,7 @@ pid_t launch(char *arguments[])
     return pid;
 }
 
-xcb_window_t waitForTopLevelMap(xcb_connection_t *connection, xcb_window_t root,
-                                std::chrono::seconds timeout)
+xcb_window_t waitForTopLevelMap(xcb_connection_t *connection, xcb_window_t root, std::chrono::seconds timeout)
 {
     const Clock::time_point deadline = Clock::now() + timeout;
     pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};

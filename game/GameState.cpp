@@ -48,8 +48,7 @@ ShotClip ClipFor(ShotOutcome outcome)
 
 void GameState::Clear()
 {
-    std::fill(&displayBoard[0][0], &displayBoard[0][0] + DisplayBoardSize * DisplayBoardSize,
-              OpenWater);
+    std::fill(&displayBoard[0][0], &displayBoard[0][0] + DisplayBoardSize * DisplayBoardSize, OpenWater);
     shotsTaken = 0;
     gameOver = false;
 }
@@ -71,8 +70,7 @@ void GameState::NewGame(std::int32_t fleetSize, std::int32_t columnCount, std::i
 // Tries random places until the boat fits. Every try draws direction, column
 // and row in that order; a draw of one below the range is simply blocked (a
 // column or row of -1) or read as across (a direction of -1).
-void GameState::PlaceBoat(Ocean &target, std::int32_t id, std::int32_t columnCount,
-                          std::int32_t rowCount)
+void GameState::PlaceBoat(Ocean &target, std::int32_t id, std::int32_t columnCount, std::int32_t rowCount)
 {
     for (;;) {
         const std::int32_t d = RandomBetween(0, 1);
@@ -93,8 +91,7 @@ void GameState::CopyOceanToDisplayBoard(std::int32_t rowCount, std::int32_t colu
     }
 }
 
-void GameState::StartGame(std::int32_t fleetSize, std::int32_t columnCount,
-                          std::int32_t rowCount)
+void GameState::StartGame(std::int32_t fleetSize, std::int32_t columnCount, std::int32_t rowCount)
 {
     Clear();
     ReleaseOcean();

@@ -26,8 +26,8 @@ class GameState
 public:
     using Board = CellState[DisplayBoardSize][DisplayBoardSize];
     /// Receives the shots-taken text, then the boats-remaining text.
-    using CounterDisplay = std::function<void(const std::string &shotsTaken,
-                                              const std::string &boatsRemaining)>;
+    using CounterDisplay =
+        std::function<void(const std::string &shotsTaken, const std::string &boatsRemaining)>;
 
     GameState() = default;
     GameState(const GameState &) = delete;

@@ -9,9 +9,9 @@
 // same names for the build, and a test holds the two lists to each other.
 namespace ClipNames {
 
-inline constexpr char hit[] = "HIT1";           /**< a hit or a sinking */
-inline constexpr char miss[] = "MISS1";         /**< a miss */
-inline constexpr char alternateHit[] = "HIT2";  /**< a hit or a sinking, with Alternate sound on */
+inline constexpr char hit[] = "HIT1";            /**< a hit or a sinking */
+inline constexpr char miss[] = "MISS1";          /**< a miss */
+inline constexpr char alternateHit[] = "HIT2";   /**< a hit or a sinking, with Alternate sound on */
 inline constexpr char alternateMiss[] = "MISS2"; /**< a miss, with Alternate sound on */
 
 /// Every clip.

@@ -46,7 +46,8 @@ std::optional<WaveClip> readEmbeddedClip(const char *name)
 
 } // namespace
 
-ClipOutput::ClipOutput(QObject *parent) : QObject(parent)
+ClipOutput::ClipOutput(QObject *parent)
+    : QObject(parent)
 {
     qsizetype longest = 0;
     for (const char *name : ClipNames::all) {

@@ -20,9 +20,8 @@ class WaveClip
 {
 public:
     /// Reads a RIFF WAVE file holding one channel of 8-bit (unsigned) or
-    /// 16-bit (signed) PCM; 8-bit samples u become (u - 128) * 256. Chunks other than "fmt " and "data" are skipped.
-    /// Anything else, a clip without sound, and any file whose sizes do not
-    /// add up give nothing.
+    /// 16-bit (signed) PCM; 8-bit samples u become (u - 128) * 256. Chunks other than "fmt " and "data" are
+    /// skipped. Anything else, a clip without sound, and any file whose sizes do not add up give nothing.
     static std::optional<WaveClip> fromWave(const QByteArray &file);
 
     /// Sample rate, one channel, Int16.
@@ -36,7 +35,11 @@ public:
     WaveClip resampled(int rate) const;
 
 private:
-    WaveClip(const QAudioFormat &format, const QByteArray &pcm) : audioFormat(format), samples(pcm) {}
+    WaveClip(const QAudioFormat &format, const QByteArray &pcm)
+        : audioFormat(format)
+        , samples(pcm)
+    {
+    }
 
     QAudioFormat audioFormat;
     QByteArray samples;

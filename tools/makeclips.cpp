@@ -15,8 +15,8 @@
 
 #include "sound/ClipNames.h"
 
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -32,7 +32,10 @@ constexpr double pi = 3.14159265358979323846;
 class Noise
 {
 public:
-    explicit Noise(std::uint32_t seed) : state(seed) {}
+    explicit Noise(std::uint32_t seed)
+        : state(seed)
+    {
+    }
 
     /// A uniform value in [-1, 1).
     double next()
@@ -101,7 +104,10 @@ double attackDecay(double t, double attack, double tau)
 class LowPass
 {
 public:
-    explicit LowPass(double sampleRate) : rate(sampleRate) {}
+    explicit LowPass(double sampleRate)
+        : rate(sampleRate)
+    {
+    }
 
     double process(double input, double cutoffHz)
     {
@@ -119,15 +125,19 @@ private:
 class BandPass
 {
 public:
-    BandPass(double sampleRate, double quality) : rate(sampleRate), q(quality) {}
+    BandPass(double sampleRate, double quality)
+        : rate(sampleRate)
+        , q(quality)
+    {
+    }
 
     double process(double input, double centreHz)
     {
         const double turns = centreHz / rate;
         const double alpha = sine(turns) / (2.0 * q);
         const double cosine = sine(turns + 0.25);
-        const double output = (alpha * input - alpha * in2 + 2.0 * cosine * out1 - (1.0 - alpha) * out2)
-            / (1.0 + alpha);
+        const double output =
+            (alpha * input - alpha * in2 + 2.0 * cosine * out1 - (1.0 - alpha) * out2) / (1.0 + alpha);
         in2 = in1;
         in1 = input;
         out2 = out1;
@@ -145,7 +155,10 @@ private:
 class Oscillator
 {
 public:
-    explicit Oscillator(double sampleRate) : rate(sampleRate) {}
+    explicit Oscillator(double sampleRate)
+        : rate(sampleRate)
+    {
+    }
 
     double next(double frequencyHz)
     {
@@ -194,7 +207,8 @@ Samples blast(double rate, std::size_t count, Noise &noise, double secondBlastAt
     for (std::size_t i = 0; i < count; ++i) {
         const double t = double(i) / rate;
         const double white = noise.next();
-        double s = 1.2 * crack.process(white, 300.0 + 2800.0 * expNeg(t / 0.07)) * attackDecay(t, 0.002, 0.16);
+        double s =
+            1.2 * crack.process(white, 300.0 + 2800.0 * expNeg(t / 0.07)) * attackDecay(t, 0.002, 0.16);
         s += 0.7 * thump.next(38.0 + 90.0 * expNeg(t / 0.05)) * attackDecay(t, 0.004, 0.13);
         s += 2.2 * rumble.process(white, 160.0) * attackDecay(t, 0.03, 0.5);
         if (secondBlastAt > 0.0) {
@@ -284,7 +298,10 @@ void finish(Samples &clip, double rate)
     }
 }
 
-void putText(std::string &out, const char *text) { out.append(text, 4); }
+void putText(std::string &out, const char *text)
+{
+    out.append(text, 4);
+}
 
 void putLittleEndian(std::string &out, std::uint32_t value, int bytes)
 {

@@ -92,9 +92,8 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, SeedClock seedClock, QWidget *parent)
     connect(new EventRelay(ui->gridPier, QEvent::FocusOut, this), &EventRelay::received, this,
             &TfrmMain::dropKeyboardFrame);
 
-    game.setCounterDisplay([this](const std::string &shots, const std::string &boats) {
-        showCounters(shots, boats);
-    });
+    game.setCounterDisplay(
+        [this](const std::string &shots, const std::string &boats) { showCounters(shots, boats); });
     ResetView();
     cheatsAtStart = false;
     SkerrowApplication::reportExceptions([this] { FormCreate(); });
@@ -152,9 +151,9 @@ void TfrmMain::connectHandlers()
 // focus to the tab, it would take the board and the memo along with it.
 void TfrmMain::orderTabStops()
 {
-    QWidget *const order[] = {ui->pgePier->tabBar(), ui->gridPier, ui->mmoStatus,
-                              ui->spnRows, ui->spnColumns, ui->spnBoats,
-                              ui->chkCheats, ui->chkSound, ui->chkAltSounds};
+    QWidget *const order[] = {ui->pgePier->tabBar(), ui->gridPier,   ui->mmoStatus,
+                              ui->spnRows,           ui->spnColumns, ui->spnBoats,
+                              ui->chkCheats,         ui->chkSound,   ui->chkAltSounds};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -192,8 +191,7 @@ void TfrmMain::FormCreate()
 // standard source; a draw of 0 keeps that half's start value.
 void TfrmMain::seedGenerator()
 {
-    std::mt19937 clockSeeded(
-        static_cast<std::mt19937::result_type>(seedClock().time_since_epoch().count()));
+    std::mt19937 clockSeeded(static_cast<std::mt19937::result_type>(seedClock().time_since_epoch().count()));
     std::uniform_int_distribution<std::int32_t> draw(0, 999);
     const std::int32_t upperSeed = draw(clockSeeded);
     const std::int32_t lowerSeed = draw(clockSeeded);
@@ -307,8 +305,8 @@ void TfrmMain::showCounters(const std::string &shotsTaken, const std::string &bo
 
 bool TfrmMain::isFramed(int column, int row) const
 {
-    return column == currentColumn && row == currentRow && (!pointerOutside || keyboardFramed)
-        && column != -1 && row != -1;
+    return column == currentColumn && row == currentRow && (!pointerOutside || keyboardFramed) && column != -1
+        && row != -1;
 }
 
 // The grid asks for each cell as it paints; the window's design answers in

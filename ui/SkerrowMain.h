@@ -116,15 +116,15 @@ private:
     Orlet::Skerrow::GameState game;
 
     // The view's state, as the design keeps it.
-    int rows = 0;                       ///< spnRows' last valid value: the grid's row count
-    int columns = 0;                    ///< spnColumns' last valid value: the grid's column count
-    int cellWidth = 0;                  ///< gridPier's column width, as LayoutGrid divided it
-    int cellHeight = 0;                 ///< gridPier's row height, as LayoutGrid divided it
-    int currentRow = 0;                 ///< the row under the pointer or last selected; -1 none
-    int currentColumn = 0;              ///< the column under the pointer or last selected; -1 none
-    int previousRow = 0;                ///< currentRow before the last pointer move
-    int previousColumn = 0;             ///< currentColumn before the last pointer move
-    bool pointerOutside = false;        ///< the pointer has left gridPier: no frame, blank read-out
+    int rows = 0;                ///< spnRows' last valid value: the grid's row count
+    int columns = 0;             ///< spnColumns' last valid value: the grid's column count
+    int cellWidth = 0;           ///< gridPier's column width, as LayoutGrid divided it
+    int cellHeight = 0;          ///< gridPier's row height, as LayoutGrid divided it
+    int currentRow = 0;          ///< the row under the pointer or last selected; -1 none
+    int currentColumn = 0;       ///< the column under the pointer or last selected; -1 none
+    int previousRow = 0;         ///< currentRow before the last pointer move
+    int previousColumn = 0;      ///< currentColumn before the last pointer move
+    bool pointerOutside = false; ///< the pointer has left gridPier: no frame, blank read-out
     /// The frame is on the cell the keys act on, since the last navigation
     /// key, until the pointer moves over the board or the board loses the
     /// focus: shown also with the pointer outside.

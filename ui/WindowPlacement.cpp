@@ -11,8 +11,8 @@ QRect placeWindow(QRect available, QMargins frame, QSize wanted, QSize minimum)
     const QSize client = wanted.boundedTo(available.size().shrunkBy(frame)).expandedTo(minimum);
     QRect framed(QPoint(0, 0), client.grownBy(frame));
     framed.moveCenter(available.center());
-    framed.moveTopLeft(QPoint(std::max(framed.left(), available.left()),
-                              std::max(framed.top(), available.top())));
+    framed.moveTopLeft(
+        QPoint(std::max(framed.left(), available.left()), std::max(framed.top(), available.top())));
     return framed.marginsRemoved(frame);
 }
 

@@ -221,9 +221,8 @@ void DrawGrid::sendAnnouncement()
 // the focus event, so the cell's new state is spoken before its messages.
 void DrawGrid::tellAnnouncement(DrawGridAccessible &accessible)
 {
-    QAccessibleInterface *about = m_announcedCell == NoCell
-        ? &accessible
-        : accessible.cellAt(m_announcedCell.y(), m_announcedCell.x());
+    QAccessibleInterface *about =
+        m_announcedCell == NoCell ? &accessible : accessible.cellAt(m_announcedCell.y(), m_announcedCell.x());
     if (!about)
         return;
     QAccessibleAnnouncementEvent event(about, m_announcement);
@@ -271,10 +270,10 @@ int DrawGrid::devicePixels(int logicalLength) const
 QPoint DrawGrid::spansUnder(QPointF point) const
 {
     const DeviceMapping device = deviceMapping(*this);
-    return {spanHolding(device.pixelX(point.x()), m_columnCount,
-                        [&](int i) { return device.x(i * m_columnWidth); }),
-            spanHolding(device.pixelY(point.y()), m_rowCount,
-                        [&](int i) { return device.y(i * m_rowHeight); })};
+    return {
+        spanHolding(device.pixelX(point.x()), m_columnCount,
+                    [&](int i) { return device.x(i * m_columnWidth); }),
+        spanHolding(device.pixelY(point.y()), m_rowCount, [&](int i) { return device.y(i * m_rowHeight); })};
 }
 
 QPoint DrawGrid::mouseCoord(QPointF point) const
@@ -420,8 +419,8 @@ bool DrawGrid::eventFilter(QObject *watched, QEvent *event)
     QMouseEvent aimedEvent(type, *aimed, *aimed, mouse->globalPosition(), mouse->button(), mouse->buttons(),
                            mouse->modifiers(), mouse->pointingDevice());
     aimedEvent.setTimestamp(mouse->timestamp());
-    const QScopedValueRollback<std::optional<AimedPointer>> keep(m_aimedPointer,
-                                                                AimedPointer{*aimed, mouse->scenePosition()});
+    const QScopedValueRollback<std::optional<AimedPointer>> keep(
+        m_aimedPointer, AimedPointer{*aimed, mouse->scenePosition()});
     QCoreApplication::sendEvent(watched, &aimedEvent);
     mouse->setAccepted(aimedEvent.isAccepted());
     return true;

@@ -195,8 +195,7 @@ private:
     /// The window whose pointer events the grid aims at itself (aimedAtGrid).
     QPointer<QWindow> m_aimedWindow;
     /// A pointer event on its way to the grid from the point it was aimed at.
-    struct AimedPointer
-    {
+    struct AimedPointer {
         QPointF aimedAt;  ///< in the window
         QPointF inWindow; ///< where the pointer is
     };

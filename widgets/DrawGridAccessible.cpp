@@ -133,7 +133,8 @@ QAccessibleInterface *DrawGridAccessible::focusChild() const
 QString DrawGridAccessible::text(QAccessible::Text t) const
 {
     const QString own = QAccessibleWidget::text(t);
-    const QString message = t == QAccessible::Description ? grid()->cellAnnouncement(DrawGrid::NoCell) : QString();
+    const QString message =
+        t == QAccessible::Description ? grid()->cellAnnouncement(DrawGrid::NoCell) : QString();
     if (message.isEmpty())
         return own;
     return own.isEmpty() ? message : message + QLatin1Char(' ') + own;

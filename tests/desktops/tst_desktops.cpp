@@ -116,10 +116,10 @@ public:
     // The game's one X window, once it shows; empty if it never does.
     QString waitForWindow() const
     {
-        const std::optional<QString> found = output(
-            QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-             QStringLiteral("--pid"), QString::number(process.processId())});
+        const std::optional<QString> found =
+            output(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--pid"), QString::number(process.processId())});
         return found ? found->section(QLatin1Char('\n'), 0, 0) : QString();
     }
 
@@ -128,8 +128,7 @@ private:
 };
 
 // What the window manager made of the window: its client area and frame.
-struct Framed
-{
+struct Framed {
     QRect client;
     QMargins frame;
     bool operator==(const Framed &other) const { return client == other.client && frame == other.frame; }
@@ -229,8 +228,8 @@ void DesktopsTest::frameLiesInTheWorkArea()
     const QList<int> area = propertyNumbers({QStringLiteral("-root")}, "_NET_WORKAREA");
     QVERIFY(area.size() >= 4);
     const QRect workArea(area[0], area[1], area[2], area[3]);
-    qInfo() << "work area" << workArea << "frame" << framed->outer() << "client" << framed->client
-            << "scale" << gameScale();
+    qInfo() << "work area" << workArea << "frame" << framed->outer() << "client" << framed->client << "scale"
+            << gameScale();
 
     QVERIFY2(workArea.contains(framed->outer()), "part of the window's frame is outside the work area");
     const QSize wanted = scaled(WindowSize, gameScale());
@@ -256,10 +255,12 @@ void DesktopsTest::restoredWindowStaysWhereThePlayerLeftIt()
     QVERIFY2(opened, "the window never settled in a frame");
     const QString xdotool = QStringLiteral("xdotool");
     const QSize smaller = opened->client.size() - QSize(60, 60);
-    QVERIFY(output(xdotool, {QStringLiteral("windowsize"), QStringLiteral("--sync"), window,
-                             QString::number(smaller.width()), QString::number(smaller.height())}));
-    QVERIFY(output(xdotool, {QStringLiteral("windowmove"), QStringLiteral("--sync"), window,
-                             QStringLiteral("20"), QStringLiteral("20")}));
+    QVERIFY(output(xdotool,
+                   {QStringLiteral("windowsize"), QStringLiteral("--sync"), window,
+                    QString::number(smaller.width()), QString::number(smaller.height())}));
+    QVERIFY(output(xdotool,
+                   {QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("20"),
+                    QStringLiteral("20")}));
     // Made smaller, the window is exposed again already: one placed anew at
     // every exposure snaps back here.
     const std::optional<Framed> left = waitUntilSettled(window);
@@ -287,8 +288,8 @@ void DesktopsTest::windowClassIsTheMenuEntrys()
     const QString window = game.waitForWindow();
     QVERIFY(!window.isEmpty());
     const std::optional<QString> wmClass =
-        output(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("-notype"),
-                                         QStringLiteral("WM_CLASS")});
+        output(QStringLiteral("xprop"),
+               {QStringLiteral("-id"), window, QStringLiteral("-notype"), QStringLiteral("WM_CLASS")});
     QVERIFY(wmClass);
     // WM_CLASS = "instance", "class"
     const QStringList names = wmClass->section(QLatin1Char('='), 1).split(QLatin1Char('"'));
@@ -311,7 +312,8 @@ void DesktopsTest::windowFitsTheWaylandOutput()
     QElapsedTimer waited;
     waited.start();
     int steadyPolls = 0;
-    while (waited.elapsed() < StartTimeoutMilliseconds && steadyPolls * PollMilliseconds < SteadyMilliseconds) {
+    while (waited.elapsed() < StartTimeoutMilliseconds
+           && steadyPolls * PollMilliseconds < SteadyMilliseconds) {
         QTest::qWait(PollMilliseconds);
         const QList<int> now = lastInLog(readAll(log), "set_window_geometry");
         steadyPolls = !now.isEmpty() && now == window ? steadyPolls + 1 : 0;
@@ -328,7 +330,8 @@ void DesktopsTest::windowFitsTheWaylandOutput()
     const QSize windowSize(window[2], window[3]);
     qInfo() << "output" << output << "window with its title bar" << windowSize;
 
-    QVERIFY2(windowSize.width() <= output.width() && windowSize.height() <= output.height() - WestonPanelHeight,
+    QVERIFY2(windowSize.width() <= output.width()
+                 && windowSize.height() <= output.height() - WestonPanelHeight,
              "the window does not fit beside the panel");
     if (WindowSize.height() * 2 <= output.height())
         QVERIFY2(windowSize.width() >= WindowSize.width() && windowSize.height() >= WindowSize.height(),

@@ -35,8 +35,9 @@ ScreenBoard ScreenBoard::find(const QImage &window, QRgb water, int columns, int
 
 QPoint ScreenBoard::cellCentre(QPoint cell) const
 {
-    return m_origin + QPoint(cell.x() * m_cellSize.width() + m_cellSize.width() / 2,
-                             cell.y() * m_cellSize.height() + m_cellSize.height() / 2);
+    return m_origin
+        + QPoint(cell.x() * m_cellSize.width() + m_cellSize.width() / 2,
+                 cell.y() * m_cellSize.height() + m_cellSize.height() / 2);
 }
 
 QRgb ScreenBoard::colourOf(const QImage &window, QPoint cell) const

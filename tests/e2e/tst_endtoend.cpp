@@ -85,9 +85,8 @@ int shellValue(const QString &output, const QString &key)
 // The cells row by row, as text that reads well in a failed comparison.
 QString describe(QList<QPoint> cells)
 {
-    std::sort(cells.begin(), cells.end(), [](QPoint a, QPoint b) {
-        return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
-    });
+    std::sort(cells.begin(), cells.end(),
+              [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
     QStringList names;
     for (QPoint cell : cells)
         names.append(QStringLiteral("(%1,%2)").arg(cell.x()).arg(cell.y()));
@@ -153,8 +152,7 @@ void EndToEndTest::initTestCase()
     // In the sanitizer build, LeakSanitizer lists at exit the system libraries'
     // leaks it let through: that list is not the game's own output.
     const QString leakOptions = environment.value(QStringLiteral("LSAN_OPTIONS"));
-    environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                       leakOptions + QStringLiteral(":print_suppressions=0"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), leakOptions + QStringLiteral(":print_suppressions=0"));
     m_game.setProcessEnvironment(environment);
     m_game.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     m_game.start(QStringLiteral(SKERROW_PROGRAM), {});
@@ -168,8 +166,8 @@ void EndToEndTest::initTestCase()
 
     const std::optional<QString> geometry = xdotool({"getwindowgeometry", "--shell", m_windowId});
     QVERIFY(geometry);
-    m_window = QRect(shellValue(*geometry, "X"), shellValue(*geometry, "Y"),
-                     shellValue(*geometry, "WIDTH"), shellValue(*geometry, "HEIGHT"));
+    m_window = QRect(shellValue(*geometry, "X"), shellValue(*geometry, "Y"), shellValue(*geometry, "WIDTH"),
+                     shellValue(*geometry, "HEIGHT"));
 
     // Keys go to the focused window; with no window manager nobody else
     // gives it the focus. The pointer waits away from the board.
@@ -425,8 +423,8 @@ void EndToEndTest::saveScreenshotWhenAsked(QPoint framedCell)
     if (path.isEmpty())
         return;
     QVERIFY(xdotool({"mousemove", "--sync", "0", "0"}));
-    const QImage window = waitForSteadyScreen(
-        [this, framedCell](const QImage &shot) { return !isFramed(shot, framedCell); });
+    const QImage window =
+        waitForSteadyScreen([this, framedCell](const QImage &shot) { return !isFramed(shot, framedCell); });
     QVERIFY2(!window.isNull(), "the frame stayed after the pointer left");
     QVERIFY2(window.save(path), qPrintable(path));
 }

@@ -47,8 +47,7 @@ protected:
     }
 
     // Shoots row by row, as the window would let a player, until the game ends.
-    void ExpectShootingEverythingEndsTheGameOnce(std::int32_t boats, std::int32_t columns,
-                                                 std::int32_t rows)
+    void ExpectShootingEverythingEndsTheGameOnce(std::int32_t boats, std::int32_t columns, std::int32_t rows)
     {
         std::int32_t shots = 0;
         std::int32_t gameOverMessages = 0;
@@ -85,8 +84,8 @@ TEST_F(FleetPropertyTest, EveryAllowedGameHasAStraightFleetAndEndsOnce)
             for (std::int32_t rows = 10; rows <= 30; ++rows) {
                 for (std::int32_t columns = 10; columns <= 30; ++columns) {
                     SCOPED_TRACE(testing::Message()
-                                 << "seeds " << seeds.upper << ", " << seeds.lower << "; NewGame("
-                                 << boats << ", " << columns << ", " << rows << ")");
+                                 << "seeds " << seeds.upper << ", " << seeds.lower << "; NewGame(" << boats
+                                 << ", " << columns << ", " << rows << ")");
                     game->StartGame(boats, columns, rows);
                     ExpectStraightFleet(boats, columns, rows);
                     ExpectShootingEverythingEndsTheGameOnce(boats, columns, rows);

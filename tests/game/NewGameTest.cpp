@@ -44,35 +44,25 @@ struct FleetCase {
 };
 
 const FleetCase FleetCases[] = {
-    {5, 10, 10, 14,
-     {"..........",
-      "........5.",
-      "........5.",
-      "........5.",
-      "...1....5.",
-      "...13333..",
-      "...1..4444",
-      "...1..2222",
-      "..........",
-      ".........."}},
-    {3, 14, 10, 5,
-     {"..............",
-      "..............",
-      "..............",
-      "..............",
-      ".3333........2",
-      ".............2",
-      ".............2",
-      ".............2",
-      "..............",
-      "........1111.."}},
+    {5,
+     10,
+     10,
+     14,
+     {"..........", "........5.", "........5.", "........5.", "...1....5.", "...13333..", "...1..4444",
+      "...1..2222", "..........", ".........."}},
+    {3,
+     14,
+     10,
+     5,
+     {"..............", "..............", "..............", "..............", ".3333........2",
+      ".............2", ".............2", ".............2", "..............", "........1111.."}},
 };
 
 TEST_F(NewGameTest, FleetsFromTheStartValues)
 {
     for (const FleetCase &c : FleetCases) {
-        SCOPED_TRACE(testing::Message() << "NewGame(" << c.boats << ", " << c.columns << ", "
-                                        << c.rows << ")");
+        SCOPED_TRACE(testing::Message()
+                     << "NewGame(" << c.boats << ", " << c.columns << ", " << c.rows << ")");
         ResetRandomState();
         game->StartGame(c.boats, c.columns, c.rows);
 
@@ -119,9 +109,8 @@ TEST_F(NewGameTest, BoardAsDrawnIsIndexedRowThenColumn)
 TEST_F(NewGameTest, NewGameSetsTheCountersAndShowsThem)
 {
     std::vector<std::pair<std::string, std::string>> shown;
-    game->setCounterDisplay([&shown](const std::string &shots, const std::string &boats) {
-        shown.emplace_back(shots, boats);
-    });
+    game->setCounterDisplay(
+        [&shown](const std::string &shots, const std::string &boats) { shown.emplace_back(shots, boats); });
 
     game->StartGame(5, 10, 10);
     EXPECT_EQ(game->BoatCount(), 5);
@@ -132,10 +121,10 @@ TEST_F(NewGameTest, NewGameSetsTheCountersAndShowsThem)
     EXPECT_EQ(shown[0], std::make_pair(std::string("0"), std::string("5")));
 
     // Shots leave the labels to the window, which asks for them afterwards.
-    game->ResolveShot({0, 0});              // miss
+    game->ResolveShot({0, 0}); // miss
     for (std::int32_t row = 1; row <= 4; ++row)
-        game->ResolveShot({8, row});        // sinks boat 5
-    game->ResolveShot({0, 0});              // repeated, not counted
+        game->ResolveShot({8, row}); // sinks boat 5
+    game->ResolveShot({0, 0});       // repeated, not counted
     EXPECT_EQ(shown.size(), 1u);
     game->ShowCounters();
     ASSERT_EQ(shown.size(), 2u);
@@ -148,8 +137,7 @@ TEST_F(NewGameTest, ClearEmptiesTheWholeBoardAndKeepsBoatCountsAndLabels)
     // corners, and a size the placement and the copy handle like any other.
     game->StartGame(10, DisplayBoardSize, DisplayBoardSize);
     const std::int32_t last = DisplayBoardSize - 1;
-    for (const GridPos corner : {GridPos{0, 0}, GridPos{last, 0}, GridPos{0, last},
-                                 GridPos{last, last}})
+    for (const GridPos corner : {GridPos{0, 0}, GridPos{last, 0}, GridPos{0, last}, GridPos{last, last}})
         game->ResolveShot(corner);
     for (CellState id = 1; id <= 10; ++id) {
         for (const GridPos cell : TestSupport::CellsOf(*game, id))

@@ -47,22 +47,10 @@ struct PlacementCase {
 const std::vector<PlacementCase> PlacementCases = {
     {"an across boat may end in the last column, not beyond",
      {{Boat(1, dirAcross, 6, 0), placeOk}, {Boat(2, dirAcross, 7, 1), placeBlocked}},
-     {"......1111",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      ".........."}},
+     {"......1111", "..........", "..........", "..........", "..........", "..........", ".........."}},
     {"a down boat may end in the last row, not beyond",
      {{Boat(1, dirDown, 0, 3), placeOk}, {Boat(2, dirDown, 1, 4), placeBlocked}},
-     {"..........",
-      "..........",
-      "..........",
-      "1.........",
-      "1.........",
-      "1.........",
-      "1........."}},
+     {"..........", "..........", "..........", "1.........", "1.........", "1.........", "1........."}},
     // The first six would still fit lengthwise, so only the bounds test stops
     // them from writing into the next row or outside the array.
     {"a boat off the board or past an edge is blocked in either direction",
@@ -77,43 +65,25 @@ const std::vector<PlacementCase> PlacementCases = {
      EmptyBoard},
     {"a blocked boat leaves no trace, whichever of its cells is taken",
      {{Boat(1, dirDown, 5, 1), placeOk},
-      {Boat(2, dirAcross, 3, 3), placeBlocked},  // third cell taken
-      {Boat(3, dirAcross, 2, 2), placeBlocked},  // fourth cell taken
-      {Boat(4, dirDown, 5, 3), placeBlocked},    // first cell taken
-      {Boat(5, dirDown, 5, 0), placeBlocked},    // second cell taken
+      {Boat(2, dirAcross, 3, 3), placeBlocked}, // third cell taken
+      {Boat(3, dirAcross, 2, 2), placeBlocked}, // fourth cell taken
+      {Boat(4, dirDown, 5, 3), placeBlocked},   // first cell taken
+      {Boat(5, dirDown, 5, 0), placeBlocked},   // second cell taken
       {Boat(6, dirAcross, 6, 3), placeOk}},
-     {"..........",
-      ".....1....",
-      ".....1....",
-      ".....16666",
-      ".....1....",
-      "..........",
-      ".........."}},
+     {"..........", ".....1....", ".....1....", ".....16666", ".....1....", "..........", ".........."}},
     {"boats may touch end to end, side by side and corner to corner",
      {{Boat(1, dirAcross, 0, 0), placeOk},
       {Boat(2, dirAcross, 0, 1), placeOk},
       {Boat(3, dirAcross, 4, 0), placeOk},
       {Boat(4, dirDown, 8, 1), placeOk},
       {Boat(5, dirDown, 9, 0), placeOk}},
-     {"11113333.5",
-      "2222....45",
-      "........45",
-      "........45",
-      "........4.",
-      "..........",
-      ".........."}},
+     {"11113333.5", "2222....45", "........45", "........45", "........4.", "..........", ".........."}},
     {"every direction other than across lies down",
      {{Boat(1, 1, 0, 0), placeOk},
       {Boat(2, 2, 2, 0), placeOk},
       {Boat(3, -1, 4, 0), placeOk},
       {Boat(4, 7, 6, 3), placeOk}},
-     {"1.2.3.....",
-      "1.2.3.....",
-      "1.2.3.....",
-      "1.2.3.4...",
-      "......4...",
-      "......4...",
-      "......4..."}},
+     {"1.2.3.....", "1.2.3.....", "1.2.3.....", "1.2.3.4...", "......4...", "......4...", "......4..."}},
 };
 
 TEST(OceanTest, PlacementRules)
@@ -122,8 +92,8 @@ TEST(OceanTest, PlacementRules)
         SCOPED_TRACE(c.name);
         Ocean ocean(9, Columns, Rows);
         for (const Placement &p : c.placements) {
-            SCOPED_TRACE(testing::Message() << "boat " << p.boat.id << " at (" << p.boat.position.x
-                                            << ", " << p.boat.position.y << ")");
+            SCOPED_TRACE(testing::Message() << "boat " << p.boat.id << " at (" << p.boat.position.x << ", "
+                                            << p.boat.position.y << ")");
             EXPECT_EQ(ocean.AddBoat(p.boat), p.expected);
         }
         EXPECT_EQ(PictureOf(ocean, Columns, Rows), c.board);
@@ -155,14 +125,11 @@ TEST(OceanTest, ShotsAtBoatsAndWater)
     ASSERT_EQ(ocean.AddBoat(Boat(2, dirAcross, 5, 0)), placeOk);
 
     const Shot shots[] = {
-        {{3, 4}, shotHit, 1, 0},
-        {{3, 4}, shotRepeated, 1, 0}, // a hit cell counts once
-        {{5, 0}, shotHit, 1, 1},      // hits go to the boat whose cell it is
-        {{3, 5}, shotHit, 2, 1},
-        {{3, 6}, shotHit, 3, 1},
-        {{3, 7}, shotSunk, 4, 1},     // sunk on the fourth distinct cell
-        {{3, 4}, shotRepeated, 4, 1},
-        {{0, 0}, shotMiss, 4, 1},
+        {{3, 4}, shotHit, 1, 0},      {{3, 4}, shotRepeated, 1, 0}, // a hit cell counts once
+        {{5, 0}, shotHit, 1, 1},                                    // hits go to the boat whose cell it is
+        {{3, 5}, shotHit, 2, 1},      {{3, 6}, shotHit, 3, 1},
+        {{3, 7}, shotSunk, 4, 1}, // sunk on the fourth distinct cell
+        {{3, 4}, shotRepeated, 4, 1}, {{0, 0}, shotMiss, 4, 1},
         {{0, 0}, shotRepeated, 4, 1}, // a miss stays a miss
     };
     for (const Shot &s : shots) {
@@ -171,18 +138,19 @@ TEST(OceanTest, ShotsAtBoatsAndWater)
         EXPECT_EQ(ocean.HitsOf(1), s.hitsOfBoat1);
         EXPECT_EQ(ocean.HitsOf(2), s.hitsOfBoat2);
     }
-    EXPECT_EQ(PictureOf(ocean, 10, 10), (Picture{
-                                            "o....B222.",
-                                            "..........",
-                                            "..........",
-                                            "..........",
-                                            "...A......",
-                                            "...A......",
-                                            "...A......",
-                                            "...A......",
-                                            "..........",
-                                            "..........",
-                                        }));
+    EXPECT_EQ(PictureOf(ocean, 10, 10),
+              (Picture{
+                  "o....B222.",
+                  "..........",
+                  "..........",
+                  "..........",
+                  "...A......",
+                  "...A......",
+                  "...A......",
+                  "...A......",
+                  "..........",
+                  "..........",
+              }));
 }
 
 TEST(OceanTest, ShotsOffTheBoardChangeNothing)
@@ -193,8 +161,7 @@ TEST(OceanTest, ShotsOffTheBoardChangeNothing)
     const Picture placed = PictureOf(ocean, Columns, Rows);
 
     // (10, 5) and (-1, 7) would land on boat cells if taken as plain offsets.
-    const GridPos outside[] = {{10, 0}, {-1, 0}, {0, 7}, {0, -1}, {10, 5},
-                               {-1, 7}, {9, 7},  {7, 9}, {-5, -5}};
+    const GridPos outside[] = {{10, 0}, {-1, 0}, {0, 7}, {0, -1}, {10, 5}, {-1, 7}, {9, 7}, {7, 9}, {-5, -5}};
     for (const GridPos &pos : outside) {
         SCOPED_TRACE(testing::Message() << "shot at (" << pos.x << ", " << pos.y << ")");
         EXPECT_EQ(ocean.ShootAt(pos), shotOutside);

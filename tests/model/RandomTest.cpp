@@ -20,8 +20,7 @@ constexpr std::uint32_t LowerStart = 362436069;
 using TestSupport::SeedForNextOutput;
 
 // The first outputs from the start values.
-const std::vector<std::uint32_t> StartOutputs = {1168299085, 520487819, 1761612921, 3632618539u,
-                                                 610669668};
+const std::vector<std::uint32_t> StartOutputs = {1168299085, 520487819, 1761612921, 3632618539u, 610669668};
 
 // The generator is program-wide: every test starts from the start values.
 class RandomTest : public ::testing::Test
@@ -77,8 +76,7 @@ TEST_F(RandomTest, ANonZeroSeedReplacesItsStateAndZeroKeepsIt)
         {-1, -2, 0xFFFFFFFFu, 0xFFFFFFFEu}, // the seed's bits become the state
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "SeedRandom(" << c.upperSeed << ", " << c.lowerSeed
-                                        << ")");
+        SCOPED_TRACE(testing::Message() << "SeedRandom(" << c.upperSeed << ", " << c.lowerSeed << ")");
         ResetRandomState();
         SeedRandom(c.upperSeed, c.lowerSeed);
         EXPECT_EQ(CurrentRandomState().upperState, c.upperState);
@@ -140,8 +138,8 @@ TEST_F(RandomTest, SmallOutputsMapOneBelowTheHalvedOutput)
         {0, 0, 1, -1}, {1, 3, 7, 2},  {0, 5, 5, 5}, {1, 5, 5, 5}, {4, 5, 5, 5},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "output " << c.output << ", RandomBetween(" << c.low
-                                        << ", " << c.high << ")");
+        SCOPED_TRACE(testing::Message()
+                     << "output " << c.output << ", RandomBetween(" << c.low << ", " << c.high << ")");
         SeedForNextOutput(c.output);
         EXPECT_EQ(RandomBetween(c.low, c.high), c.expected);
     }

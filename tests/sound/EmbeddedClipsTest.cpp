@@ -4,9 +4,9 @@
 
 // The four clips as embedded in skerrow_sound, read byte by byte.
 
+#include "WaveLayout.h"
 #include "sound/ClipNames.h"
 #include "sound/WaveClip.h"
-#include "WaveLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +63,14 @@ QByteArray embedded(const char *name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-quint32 u32(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
-quint16 u16(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
+quint32 u32(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+quint16 u16(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
 
 class EmbeddedClip : public testing::TestWithParam<ClipLayout>
 {

@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-MonitorRecorder::MonitorRecorder(const QString &source) : sourceName(source)
+MonitorRecorder::MonitorRecorder(const QString &source)
+    : sourceName(source)
 {
     connect(&parec, &QProcess::readyReadStandardOutput, this, &MonitorRecorder::takeOutput);
 }

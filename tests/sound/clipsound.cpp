@@ -35,12 +35,12 @@
 //
 // Prints one line per measurement and exits 0 when every check passes.
 
-#include "sound/AudioClipPlayer.h"
-#include "sound/ClipNames.h"
-#include "sound/ClipOutput.h"
 #include "MonitorRecorder.h"
 #include "SoundMatching.h"
 #include "SteadyClock.h"
+#include "sound/AudioClipPlayer.h"
+#include "sound/ClipNames.h"
+#include "sound/ClipOutput.h"
 #include "sound/WaveClip.h"
 
 #include <QAudioDevice>
@@ -71,9 +71,9 @@ constexpr double searchSpan = 0.500;
 // The recording is dated to within a few ms only: the server renders its
 // output in blocks, and a block's samples are all dated as its last one.
 constexpr double earliestOnset = 0.020;
-constexpr double matchLength = 0.150;     // how much of a clip's start identifies it
+constexpr double matchLength = 0.150; // how much of a clip's start identifies it
 constexpr double pauseBetweenScenes = 0.5;
-constexpr double longestPlayCall = 0.25;  // longer means play() hung
+constexpr double longestPlayCall = 0.25; // longer means play() hung
 // The recording runs on this long past the last clip, so that a stream left
 // idle after its clip is heard too.
 constexpr double idleAfterLastClip = 2.0;
@@ -93,7 +93,7 @@ const Scene scenes[] = {
     {{ClipNames::alternateHit, 0.0}},
     {{ClipNames::miss, 0.0}},
     {{ClipNames::alternateMiss, 0.0}},
-    {{ClipNames::miss, 0.0}, {ClipNames::hit, 0.2}},                 // a new clip cuts the old one
+    {{ClipNames::miss, 0.0}, {ClipNames::hit, 0.2}},                  // a new clip cuts the old one
     {{ClipNames::alternateHit, 0.0}, {ClipNames::alternateHit, 0.3}}, // the same clip starts over
 };
 
@@ -194,7 +194,8 @@ void checkSilence(const Signal &recording, std::size_t from, std::size_t to, con
 {
     const Level level = levelOf(recording, from, to);
     std::printf("  silence %-6s for %6.1f ms: peak %.4f, offset %+.4f\n", where,
-                double(to > from ? to - from : 0) * 1000.0 / MonitorRecorder::sampleRate, level.peak, level.mean);
+                double(to > from ? to - from : 0) * 1000.0 / MonitorRecorder::sampleRate, level.peak,
+                level.mean);
     checker.check(level.peak < audibleLevel, what);
 }
 
@@ -232,17 +233,19 @@ void checkScene(const std::vector<Played> &requests, const MonitorRecorder &reco
         const auto margin = std::size_t(0.003 * rate);
         const double before =
             presence(recording, matches[i + 1].at - span - margin, span, {cut, cutAt - span - margin});
-        const double after =
-            presence(recording, matches[i + 1].at + margin, span, {cut, cutAt + margin}, ClipPart{next, margin});
-        std::printf("  %-5s present at %.2f of its level before the cut, %.2f after\n", requests[i].clip, before,
-                    after);
+        const double after = presence(recording, matches[i + 1].at + margin, span, {cut, cutAt + margin},
+                                      ClipPart{next, margin});
+        std::printf("  %-5s present at %.2f of its level before the cut, %.2f after\n", requests[i].clip,
+                    before, after);
         checker.check(before > 0.7 && std::fabs(after) < 0.3, "the next clip cuts this one at once");
     }
     const Played &last = requests.back();
     const std::size_t onset = matches.back().at;
-    const double audible = double(audibleEnd(recording, onset, sceneEnd, MonitorRecorder::sampleRate) - onset) / rate;
+    const double audible =
+        double(audibleEnd(recording, onset, sceneEnd, MonitorRecorder::sampleRate) - onset) / rate;
     const double playingTime = clips.at(last.clip).playingTime;
-    std::printf("  %-5s audible for %.1f ms of its %.1f ms\n", last.clip, audible * 1000.0, playingTime * 1000.0);
+    std::printf("  %-5s audible for %.1f ms of its %.1f ms\n", last.clip, audible * 1000.0,
+                playingTime * 1000.0);
     checker.check(std::fabs(audible - playingTime) <= lengthTolerance, "the last clip plays whole");
 
     const auto margin = std::size_t(silenceMargin * rate);
@@ -305,8 +308,8 @@ int record(const QString &source)
     for (std::size_t i = 0; i < played.size(); ++i) {
         std::printf("Scene %zu:\n", i + 1);
         const double sceneStart = i > 0 ? played[i].front().requestedAt - earliestOnset : recordingStart;
-        const double sceneEnd =
-            i + 1 < played.size() ? played[i + 1].front().requestedAt - earliestOnset : recordingStart + recordingSpan;
+        const double sceneEnd = i + 1 < played.size() ? played[i + 1].front().requestedAt - earliestOnset
+                                                      : recordingStart + recordingSpan;
         checkScene(played[i], recorder, clips, std::size_t(recorder.sampleAtTime(sceneStart)),
                    std::size_t(recorder.sampleAtTime(sceneEnd)), checker);
     }
@@ -400,24 +403,34 @@ int stop()
 int queuedAtEnd()
 {
     Checker checker;
-    checker.check(!QMediaDevices::defaultAudioOutput().isNull(), "there is an audio output, so the output has a sink");
+    checker.check(!QMediaDevices::defaultAudioOutput().isNull(),
+                  "there is an audio output, so the output has a sink");
     if (checker.failed)
         return 1;
     QThread thread;
     auto *output = new ClipOutput;
     output->moveToThread(&thread);
     thread.start();
-    QMetaObject::invokeMethod(output, [output] { output->play(ClipNames::hit); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        output, [output] { output->play(ClipNames::hit); }, Qt::BlockingQueuedConnection);
 
     // Everything after the busy call is queued while it runs, so the thread
     // finds the request to end before it reaches any of it.
     QSemaphore busyStarted;
     QSemaphore busyMayEnd;
-    QMetaObject::invokeMethod(output, [&] { busyStarted.release(); busyMayEnd.acquire(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        output,
+        [&] {
+            busyStarted.release();
+            busyMayEnd.acquire();
+        },
+        Qt::QueuedConnection);
     busyStarted.acquire();
     std::atomic<bool> ranOnDeletedOutput{false};
-    QMetaObject::invokeMethod(output, [output] { output->play(ClipNames::miss); }, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(output, [&ranOnDeletedOutput] { ranOnDeletedOutput = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        output, [output] { output->play(ClipNames::miss); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        output, [&ranOnDeletedOutput] { ranOnDeletedOutput = true; }, Qt::QueuedConnection);
     output->deleteLater();
     thread.quit();
     busyMayEnd.release();
@@ -442,7 +455,8 @@ int main(int argc, char **argv)
         return stop();
     if (arguments.size() == 2 && arguments[1] == QLatin1String("queued-at-end"))
         return queuedAtEnd();
-    std::fprintf(stderr, "usage: clipsound record SOURCE | clipsound keep-playing SECONDS | clipsound stop | "
-                         "clipsound queued-at-end\n");
+    std::fprintf(stderr,
+                 "usage: clipsound record SOURCE | clipsound keep-playing SECONDS | clipsound stop | "
+                 "clipsound queued-at-end\n");
     return 2;
 }

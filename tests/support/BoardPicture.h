@@ -30,8 +30,8 @@ inline char PictureCharOf(CellState cell)
 
 /// The top-left columns x rows of a row-by-row array whose rows are
 /// rowStride cells apart.
-inline std::vector<std::string> PictureOf(const CellState *cells, std::int32_t columns,
-                                          std::int32_t rows, std::int32_t rowStride)
+inline std::vector<std::string> PictureOf(const CellState *cells, std::int32_t columns, std::int32_t rows,
+                                          std::int32_t rowStride)
 {
     std::vector<std::string> picture;
     for (std::int32_t y = 0; y < rows; ++y) {

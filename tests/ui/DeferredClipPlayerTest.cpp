@@ -95,10 +95,18 @@ TEST_P(WithoutAClipPlayerPlugin, EveryClipIsSilentAndHarmless)
 }
 
 const NotAClipPlayer notAClipPlayer[] = {
-    {"NoFile", [] { return QStringLiteral("/nonexistent/skerrow-audio.so"); }},
-    {"PlainLibrary", [] { return QStringLiteral(SKERROW_PLAIN_LIBRARY); }},
+    {"NoFile",
+     [] {
+         return QStringLiteral("/nonexistent/skerrow-audio.so");
+     }},
+    {"PlainLibrary",
+     [] {
+         return QStringLiteral(SKERROW_PLAIN_LIBRARY);
+     }},
     {"OtherPlugin",
-     [] { return QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen.so"); }},
+     [] {
+         return QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen.so");
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(DeferredClipPlayer, WithoutAClipPlayerPlugin, testing::ValuesIn(notAClipPlayer),

@@ -122,13 +122,19 @@ public:
                 const CellState expected = inside ? at(column, row) : OpenWater;
                 if (shown != expected)
                     return QStringLiteral("DisplayBoard[%1][%2] is %3, not %4")
-                        .arg(row).arg(column).arg(shown).arg(expected);
+                        .arg(row)
+                        .arg(column)
+                        .arg(shown)
+                        .arg(expected);
                 if (!inside)
                     continue;
                 const CellState own = ocean[row * m_columns + column];
                 if (own != expected)
                     return QStringLiteral("Ocean cell (%1, %2) is %3, not %4")
-                        .arg(column).arg(row).arg(own).arg(expected);
+                        .arg(column)
+                        .arg(row)
+                        .arg(own)
+                        .arg(expected);
                 if (own == MissedCell || own > HitMark)
                     ++marked;
                 if (own > HitMark && own - HitMark <= m_boats)
@@ -141,18 +147,28 @@ public:
             const int hits = game.GetOcean()->HitsOf(id);
             if (hits != hitCells[id - 1] || hits != m_hits[id - 1])
                 return QStringLiteral("boat %1 counts %2 hits on %3 hit cells, not %4")
-                    .arg(id).arg(hits).arg(hitCells[id - 1]).arg(m_hits[id - 1]);
+                    .arg(id)
+                    .arg(hits)
+                    .arg(hitCells[id - 1])
+                    .arg(m_hits[id - 1]);
             sunk += hits == BoatLength;
         }
         if (game.BoatCount() != m_boats || game.BoatsSunk() != sunk || sunk != m_boatsSunk)
             return QStringLiteral("%1 of %2 boats sunk, not %3 of %4")
-                .arg(game.BoatsSunk()).arg(game.BoatCount()).arg(sunk).arg(m_boats);
+                .arg(game.BoatsSunk())
+                .arg(game.BoatCount())
+                .arg(sunk)
+                .arg(m_boats);
         if (game.ShotsTaken() != marked || marked != m_shotsTaken)
             return QStringLiteral("%1 shots taken, %2 cells shot at, not %3")
-                .arg(game.ShotsTaken()).arg(marked).arg(m_shotsTaken);
+                .arg(game.ShotsTaken())
+                .arg(marked)
+                .arg(m_shotsTaken);
         if (game.GameOver() != (sunk == m_boats) || game.GameOver() != m_gameOver)
             return QStringLiteral("game over is %1 with %2 of %3 boats sunk")
-                .arg(game.GameOver()).arg(sunk).arg(m_boats);
+                .arg(game.GameOver())
+                .arg(sunk)
+                .arg(m_boats);
         return {};
     }
 

@@ -116,8 +116,8 @@ QRect spinArrowRect(QSpinBox *box, QStyle::SubControl arrow)
 {
     QStyleOptionSpinBox option;
     option.initFrom(box);
-    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame
-        | QStyle::SC_SpinBoxEditField;
+    option.subControls =
+        QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
     option.buttonSymbols = box->buttonSymbols();
     option.frame = box->hasFrame();
     option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
@@ -309,8 +309,7 @@ QString Monkey::otherButtonOnCell()
     m_expectedSelections = 0;
     click(f.grid(), pointInCell(cell), button);
     return QStringLiteral("%1-click cell %2")
-        .arg(button == Qt::RightButton ? QStringLiteral("right") : QStringLiteral("middle"),
-             cellText(cell));
+        .arg(button == Qt::RightButton ? QStringLiteral("right") : QStringLiteral("middle"), cellText(cell));
 }
 
 // The strip the cells leave over at the right or bottom of the grid, or the
@@ -508,8 +507,8 @@ QString Monkey::turnWheel()
     QWidget *over = chance(70) ? static_cast<QWidget *>(randomSetting()) : &f.window;
     const QPoint point = reach(over, pointIn(over));
     const int notches = between(-3, 3);
-    QWheelEvent wheel(point, f.window.mapToGlobal(point), QPoint(), QPoint(0, notches * 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(point, f.window.mapToGlobal(point), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(f.window.windowHandle(), &wheel);
     return QStringLiteral("turn the wheel %1 notches over %2").arg(notches).arg(cellText(point));
 }
@@ -521,9 +520,10 @@ QString Monkey::clickSpinArrow()
     const QRect arrow = spinArrowRect(box, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown);
     const int clicks = between(1, 3);
     for (int n = 0; n < clicks; ++n) {
-        click(box, arrow.isEmpty() ? arrow.topLeft()
-                                   : QPoint(between(arrow.left(), arrow.right()),
-                                            between(arrow.top(), arrow.bottom())));
+        click(box,
+              arrow.isEmpty()
+                  ? arrow.topLeft()
+                  : QPoint(between(arrow.left(), arrow.right()), between(arrow.top(), arrow.bottom())));
     }
     return QStringLiteral("click %1's %2 arrow %3 times, now %4")
         .arg(box->objectName(), up ? QStringLiteral("up") : QStringLiteral("down"))
@@ -546,9 +546,10 @@ QString Monkey::clickCheckBox()
     const char *const names[] = {"chkCheats", "chkSound", "chkAltSounds"};
     QCheckBox *box = f.check(names[between(0, 2)]);
     const QRect target = checkBoxClickRect(box);
-    click(box, target.isEmpty() ? target.topLeft()
-                                : QPoint(between(target.left(), target.right()),
-                                         between(target.top(), target.bottom())));
+    click(box,
+          target.isEmpty()
+              ? target.topLeft()
+              : QPoint(between(target.left(), target.right()), between(target.top(), target.bottom())));
     return QStringLiteral("click %1, now %2").arg(box->objectName()).arg(box->isChecked());
 }
 
@@ -720,7 +721,9 @@ QString Monkey::checkCheats() const
 {
     const bool checked = f.check("chkCheats")->isChecked();
     if (f.window.boatColor() != (checked ? BoardColors::CheatBoatColor : BoardColors::WaterColor))
-        return QStringLiteral("Cheats is %1 but boats are painted %2").arg(checked).arg(f.window.boatColor(), 0, 16);
+        return QStringLiteral("Cheats is %1 but boats are painted %2")
+            .arg(checked)
+            .arg(f.window.boatColor(), 0, 16);
     if (m_cheatsToggles >= 0 && checked != (m_cheatsBefore != (m_cheatsToggles % 2 == 1)))
         return QStringLiteral("Cheats is %1 after %2 toggling presses from %3")
             .arg(checked)
@@ -833,8 +836,8 @@ void Monkey::moveTo(QWidget *widget, QPoint at)
 void Monkey::dragTo(QWidget *widget, QPoint at)
 {
     const QPoint point = inWindow(widget, at);
-    QMouseEvent move(QEvent::MouseMove, point, f.window.mapToGlobal(point), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, point, f.window.mapToGlobal(point), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(f.window.windowHandle(), &move);
 }
 

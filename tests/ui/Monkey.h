@@ -114,10 +114,10 @@ private:
     // What the current action did and is expected to do.
     int m_selections = 0;
     QPoint m_lastSelected;
-    int m_expectedSelections = -1; ///< -1 for any number
-    QPoint m_expectedCell{-1, -1}; ///< the last cell chosen, if known
+    int m_expectedSelections = -1;           ///< -1 for any number
+    QPoint m_expectedCell{-1, -1};           ///< the last cell chosen, if known
     std::optional<QPoint> m_expectedReadOut; ///< NoCell for a blank read-out
-    int m_cheatsToggles = -1; ///< presses of the hot key, -1 for no key action
+    int m_cheatsToggles = -1;                ///< presses of the hot key, -1 for no key action
     bool m_cheatsBefore = false;
     QStringList m_clips; ///< asked for during this action
 

@@ -7,11 +7,11 @@
 // every window test shares.
 #pragma once
 
-#include "widgets/DrawGrid.h"
 #include "RecordingClipPlayer.h"
 #include "ui/BoardColors.h"
 #include "ui/SkerrowApplication.h"
 #include "ui/SkerrowMain.h"
+#include "widgets/DrawGrid.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -25,12 +25,12 @@
 
 /// A window test's main(): the program's own application object, so that
 /// the window meets what it meets in play, such as its exception reports.
-#define SKERROW_WINDOW_TEST_MAIN(TestClass)                                                        \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        SkerrowApplication application(argc, argv);                                                \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
+#define SKERROW_WINDOW_TEST_MAIN(TestClass)                                                                  \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        SkerrowApplication application(argc, argv);                                                          \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }
 
 /// The real main window, shown, with a clip player that records.
@@ -85,7 +85,10 @@ public:
         return cells;
     }
     /// The first of them, or DrawGrid::NoCell.
-    QPoint findCell(const CellPredicate &matches) const { return cellsWhere(matches).value(0, DrawGrid::NoCell); }
+    QPoint findCell(const CellPredicate &matches) const
+    {
+        return cellsWhere(matches).value(0, DrawGrid::NoCell);
+    }
     QPoint findKind(Orlet::Skerrow::CellKind kind) const
     {
         return findCell([kind](Orlet::Skerrow::CellState v) { return Orlet::Skerrow::KindOf(v) == kind; });

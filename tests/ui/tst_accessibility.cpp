@@ -98,9 +98,9 @@ private:
         if (type == QAccessible::Announcement)
             announced = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
 #endif
-        recording->events.append({type, cell ? QPoint(cell->columnIndex(), cell->rowIndex()) : DrawGrid::NoCell,
-                                  source->text(QAccessible::Name), source->text(QAccessible::Description),
-                                  announced});
+        recording->events.append(
+            {type, cell ? QPoint(cell->columnIndex(), cell->rowIndex()) : DrawGrid::NoCell,
+             source->text(QAccessible::Name), source->text(QAccessible::Description), announced});
     }
 
     static inline CellEvents *recording = nullptr;
@@ -284,14 +284,16 @@ void AccessibilityTest::focusEventNamesTheSelectedCellOnBoardsThatAreNotSquare()
     f.spin("spnRows")->setValue(rows);
     f.newGame();
     CellEvents heard;
-    QVERIFY2(QAccessible::isActive(), "Qt's accessibility is off: run on a desktop with an accessibility bus");
+    QVERIFY2(QAccessible::isActive(),
+             "Qt's accessibility is off: run on a desktop with an accessibility bus");
 
     f.clickCell({columns - 1, 3});
     QTest::keyClick(f.grid(), Qt::Key_Down);
     QTest::keyClick(f.grid(), Qt::Key_PageDown);
     f.clickCell({2, rows - 2});
 
-    const QList<QPoint> focused = {{columns - 1, 3}, {columns - 1, 4}, {columns - 1, rows - 1}, {2, rows - 2}};
+    const QList<QPoint> focused = {
+        {columns - 1, 3}, {columns - 1, 4}, {columns - 1, rows - 1}, {2, rows - 2}};
     QCOMPARE(heard.cellsOf(QAccessible::Focus), focused);
     for (const CellEvent &event : heard.ofType(QAccessible::Focus)) {
         if (event.cell == DrawGrid::NoCell)
@@ -325,10 +327,12 @@ void AccessibilityTest::cellsKeepTheirPlaceThroughAChangeOfColumns()
         for (int row = 0; row < 10; ++row) {
             for (int column = 0; column < columns; ++column) {
                 QAccessibleInterface *cell = table->cellAt(row, column);
-                const QString where = QStringLiteral("%1 columns, cell %2, %3").arg(columns).arg(column).arg(row);
+                const QString where =
+                    QStringLiteral("%1 columns, cell %2, %3").arg(columns).arg(column).arg(row);
                 QVERIFY2(cell->tableCellInterface()->rowIndex() == row, qPrintable(where));
                 QVERIFY2(cell->tableCellInterface()->columnIndex() == column, qPrintable(where));
-                QVERIFY2(cell->text(QAccessible::Name).startsWith(QStringLiteral("Row %1, column %2: ").arg(row).arg(column)),
+                QVERIFY2(cell->text(QAccessible::Name)
+                             .startsWith(QStringLiteral("Row %1, column %2: ").arg(row).arg(column)),
                          qPrintable(where));
                 QVERIFY2(board->child(row * columns + column) == cell, qPrintable(where));
                 QVERIFY2(board->indexOfChild(cell) == row * columns + column, qPrintable(where));
@@ -354,7 +358,8 @@ void AccessibilityTest::noCellIsAnnouncedWhileTheBoardHasNoFocus()
     boats->setFocus();
     QVERIFY(!f.grid()->hasFocus());
     CellEvents heard;
-    QVERIFY2(QAccessible::isActive(), "Qt's accessibility is off: run on a desktop with an accessibility bus");
+    QVERIFY2(QAccessible::isActive(),
+             "Qt's accessibility is off: run on a desktop with an accessibility bus");
 
     // Everything that moves the selection or changes cells without the board's focus.
     QTest::mouseMove(f.grid(), f.cellCenter({3, 6}));
@@ -378,7 +383,8 @@ void AccessibilityTest::selectedCellIsAnnouncedWhenTheBoardGetsTheFocusBack()
     f.clickCell({9, 2});
     f.spin("spnBoats")->setFocus();
     CellEvents heard;
-    QVERIFY2(QAccessible::isActive(), "Qt's accessibility is off: run on a desktop with an accessibility bus");
+    QVERIFY2(QAccessible::isActive(),
+             "Qt's accessibility is off: run on a desktop with an accessibility bus");
 
     f.grid()->setFocus(Qt::BacktabFocusReason);
 
@@ -394,30 +400,54 @@ void AccessibilityTest::aClientThatKeepsNamesReadsThemCurrent()
     WindowFixture f;
     QAccessibleTableInterface *table = tableOf(f.grid());
     CellEvents heard;
-    QVERIFY2(QAccessible::isActive(), "Qt's accessibility is off: run on a desktop with an accessibility bus");
+    QVERIFY2(QAccessible::isActive(),
+             "Qt's accessibility is off: run on a desktop with an accessibility bus");
     QHash<QPoint, QString> kept = readAllNames(table);
     const QPoint water = f.findWater();
     const QPoint boat = f.findBoat();
 
     const QList<QPair<const char *, std::function<void()>>> changes = {
-        {"a miss", [&] { f.clickCell(water); }},
-        {"a hit", [&] { f.clickCell(boat); }},
-        {"Cheats on", [&] { f.check("chkCheats")->setChecked(true); }},
-        {"New Game", [&] { f.newGame(); }},
-        {"Cheats off", [&] { f.check("chkCheats")->setChecked(false); }},
-        {"Ctrl+Shift+0", [&] { QTest::keyClick(f.window.windowHandle(), Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"a miss",
+         [&] {
+             f.clickCell(water);
+         }},
+        {"a hit",
+         [&] {
+             f.clickCell(boat);
+         }},
+        {"Cheats on",
+         [&] {
+             f.check("chkCheats")->setChecked(true);
+         }},
+        {"New Game",
+         [&] {
+             f.newGame();
+         }},
+        {"Cheats off",
+         [&] {
+             f.check("chkCheats")->setChecked(false);
+         }},
+        {"Ctrl+Shift+0",
+         [&] {
+             QTest::keyClick(f.window.windowHandle(), Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
     };
     for (const auto &[what, change] : changes) {
         const QHash<QPoint, QString> before = readAllNames(table);
         heard.events.clear();
         change();
         for (const CellEvent &event : heard.ofType(QAccessible::NameChanged)) {
-            QVERIFY2(event.name != before.value(event.cell), qPrintable(QStringLiteral("%1: a name change for %2, which stayed").arg(what, event.name)));
+            QVERIFY2(
+                event.name != before.value(event.cell),
+                qPrintable(QStringLiteral("%1: a name change for %2, which stayed").arg(what, event.name)));
             kept.insert(event.cell, event.name);
         }
         const QHash<QPoint, QString> current = readAllNames(table);
         for (auto cell = current.cbegin(); cell != current.cend(); ++cell)
-            QVERIFY2(kept.value(cell.key()) == cell.value(), qPrintable(QStringLiteral("%1: %2 kept as %3").arg(what, cell.value(), kept.value(cell.key()))));
+            QVERIFY2(
+                kept.value(cell.key()) == cell.value(),
+                qPrintable(
+                    QStringLiteral("%1: %2 kept as %3").arg(what, cell.value(), kept.value(cell.key()))));
     }
     QVERIFY(f.check("chkCheats")->isChecked());
     // A change of the board's size resets the whole table.
@@ -444,8 +474,11 @@ void AccessibilityTest::shotMessagesFollowTheFocusToTheShotCell()
     f.spin("spnBoats")->setValue(1);
     f.newGame();
     CellEvents heard;
-    QVERIFY2(QAccessible::isActive(), "Qt's accessibility is off: run on a desktop with an accessibility bus");
-    const QList<QPoint> boat = f.cellsWhere([](Orlet::Skerrow::CellState v) { return Orlet::Skerrow::KindOf(v) == Orlet::Skerrow::CellKind::Boat; });
+    QVERIFY2(QAccessible::isActive(),
+             "Qt's accessibility is off: run on a desktop with an accessibility bus");
+    const QList<QPoint> boat = f.cellsWhere([](Orlet::Skerrow::CellState v) {
+        return Orlet::Skerrow::KindOf(v) == Orlet::Skerrow::CellKind::Boat;
+    });
     QCOMPARE(boat.size(), 4);
     const QPoint water = f.findWater();
     // By key from the cell beside the target, put there without a shot.
@@ -462,12 +495,9 @@ void AccessibilityTest::shotMessagesFollowTheFocusToTheShotCell()
         QString spoken;
     };
     const QList<Shot> shots = {
-        {water, "Missed."},
-        {water, "You've tried that."},
-        {boat[0], "Hit!"},
-        {boat[1], "Hit!"},
-        {boat[2], "Hit!"},
-        {boat[3], "You sunk my boat! Game over!"},
+        {water, "Missed."}, {water, "You've tried that."},
+        {boat[0], "Hit!"},  {boat[1], "Hit!"},
+        {boat[2], "Hit!"},  {boat[3], "You sunk my boat! Game over!"},
     };
     for (const Shot &shot : shots) {
         heard.events.clear();
@@ -477,10 +507,12 @@ void AccessibilityTest::shotMessagesFollowTheFocusToTheShotCell()
             if (event.cell == shot.cell && event.type != QAccessible::NameChanged)
                 order.append(event.type);
         }
-        const QString where = QStringLiteral("%1 at %2, %3").arg(shot.spoken).arg(shot.cell.x()).arg(shot.cell.y());
+        const QString where =
+            QStringLiteral("%1 at %2, %3").arg(shot.spoken).arg(shot.cell.x()).arg(shot.cell.y());
         QVERIFY2(order == QList<QAccessible::Event>({QAccessible::Focus, MessageEvent}), qPrintable(where));
         const CellEvent message = heard.ofType(MessageEvent).last();
-        QVERIFY2((MessageEvent == QAccessible::DescriptionChanged ? message.description : message.announced) == shot.spoken,
+        QVERIFY2((MessageEvent == QAccessible::DescriptionChanged ? message.description : message.announced)
+                     == shot.spoken,
                  qPrintable(where));
     }
     QVERIFY(f.game().GameOver());
@@ -508,7 +540,8 @@ void AccessibilityTest::aNewGameIsToldWhereverTheFocusIs()
     if (focus != QLatin1String("cell"))
         f.spin(qPrintable(focus))->setFocus();
     CellEvents heard;
-    QVERIFY2(QAccessible::isActive(), "Qt's accessibility is off: run on a desktop with an accessibility bus");
+    QVERIFY2(QAccessible::isActive(),
+             "Qt's accessibility is off: run on a desktop with an accessibility bus");
     QAccessibleInterface *board = QAccessible::queryAccessibleInterface(f.grid());
     const QString newGame = QStringLiteral("New game.");
 

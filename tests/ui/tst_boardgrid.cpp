@@ -5,8 +5,8 @@
 // The board grid on the real window: its pixels, the frame that follows the
 // pointer, what a pointer move repaints, shooting by mouse and keyboard, and
 // the Cheats hot key.
-#include "support/PaintRecorder.h"
 #include "WindowFixture.h"
+#include "support/PaintRecorder.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -103,9 +103,18 @@ public:
 
     void movePointer(QPoint gridPoint) const { QTest::mouseMove(native(), onWindow(gridPoint)); }
     void moveTo(QPoint cell) const { movePointer(cellCenter(cell)); }
-    void press(QPoint cell) const { QTest::mousePress(native(), Qt::LeftButton, {}, onWindow(cellCenter(cell))); }
-    void release(QPoint gridPoint) const { QTest::mouseRelease(native(), Qt::LeftButton, {}, onWindow(gridPoint)); }
-    void click(QPoint cell) const { QTest::mouseClick(native(), Qt::LeftButton, {}, onWindow(cellCenter(cell))); }
+    void press(QPoint cell) const
+    {
+        QTest::mousePress(native(), Qt::LeftButton, {}, onWindow(cellCenter(cell)));
+    }
+    void release(QPoint gridPoint) const
+    {
+        QTest::mouseRelease(native(), Qt::LeftButton, {}, onWindow(gridPoint));
+    }
+    void click(QPoint cell) const
+    {
+        QTest::mouseClick(native(), Qt::LeftButton, {}, onWindow(cellCenter(cell)));
+    }
 
     /// Moves the pointer onto the label strip under the board.
     void leaveGrid() const
@@ -249,8 +258,8 @@ void BoardGridTest::cellColours()
     const QPoint c = r.center();
     // The fill reaches every pixel up to the cell's own line on its last
     // column and last row.
-    for (QPoint inside : {c, QPoint(r.left(), c.y()), QPoint(r.right() - 1, c.y()),
-                          QPoint(c.x(), r.top()), QPoint(c.x(), r.bottom() - 1)})
+    for (QPoint inside : {c, QPoint(r.left(), c.y()), QPoint(r.right() - 1, c.y()), QPoint(c.x(), r.top()),
+                          QPoint(c.x(), r.bottom() - 1)})
         QCOMPARE(image.pixelColor(inside), fill);
     QCOMPARE(image.pixelColor(r.right(), c.y()), Black);
     QCOMPARE(image.pixelColor(c.x(), r.bottom()), Black);
@@ -389,11 +398,27 @@ void BoardGridTest::pointerMovesPaintOnlyTheCellsThatChange()
     const QPoint inCell = f->cellCenter({4, 4}) + QPoint(5, 3);
     const std::vector<Step> steps = {
         {"within one cell", [&] { f->movePointer(inCell); }, {}},
-        {"to the right", [&] { f->moveTo({5, 4}); }, {{4, 4}, {5, 4}}},
-        {"down", [&] { f->moveTo({5, 5}); }, {{5, 4}, {5, 5}}},
-        {"diagonally", [&] { f->moveTo({6, 6}); }, {{5, 5}, {6, 6}}},
+        {"to the right",
+         [&] {
+             f->moveTo({5, 4});
+         },
+         {{4, 4}, {5, 4}}},
+        {"down",
+         [&] {
+             f->moveTo({5, 5});
+         },
+         {{5, 4}, {5, 5}}},
+        {"diagonally",
+         [&] {
+             f->moveTo({6, 6});
+         },
+         {{5, 5}, {6, 6}}},
         {"leaving", [&] { f->leaveGrid(); }, {{6, 6}}},
-        {"entering onto the same cell", [&] { f->moveTo({6, 6}); }, {{6, 6}}},
+        {"entering onto the same cell",
+         [&] {
+             f->moveTo({6, 6});
+         },
+         {{6, 6}}},
     };
     for (const Step &step : steps) {
         painted.clear();
@@ -458,18 +483,18 @@ void BoardGridTest::buttonHeldBeyondTheCellsStepsAndShoots_data()
     QTest::newRow("beyond the last column")
         << QPoint(4, 6) << QPoint(302, 130) << QList<QPoint>{{5, 6}, {6, 6}, {7, 6}, {8, 6}, {9, 6}};
     QTest::newRow("beyond the last row")
-        << QPoint(2, 3) << QPoint(75, 202)
-        << QList<QPoint>{{2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}, {2, 9}};
+        << QPoint(2, 3) << QPoint(75, 202) << QList<QPoint>{{2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}, {2, 9}};
     QTest::newRow("left of the first column")
         << QPoint(5, 6) << QPoint(-3, 130) << QList<QPoint>{{4, 6}, {3, 6}, {2, 6}, {1, 6}, {0, 6}};
     QTest::newRow("above the first row")
         << QPoint(2, 5) << QPoint(75, -3) << QList<QPoint>{{2, 4}, {2, 3}, {2, 2}, {2, 1}, {2, 0}};
-    QTest::newRow("down and right")
-        << QPoint(4, 6) << QPoint(302, 202) << QList<QPoint>{{5, 7}, {6, 8}, {7, 9}, {8, 9}, {9, 9}};
-    QTest::newRow("up and left")
-        << QPoint(3, 5) << QPoint(-3, -3) << QList<QPoint>{{2, 4}, {1, 3}, {0, 2}, {0, 1}, {0, 0}};
+    QTest::newRow("down and right") << QPoint(4, 6) << QPoint(302, 202)
+                                    << QList<QPoint>{{5, 7}, {6, 8}, {7, 9}, {8, 9}, {9, 9}};
+    QTest::newRow("up and left") << QPoint(3, 5) << QPoint(-3, -3)
+                                 << QList<QPoint>{{2, 4}, {1, 3}, {0, 2}, {0, 1}, {0, 0}};
     QTest::newRow("up and right") << QPoint(6, 3) << QPoint(302, -3) << QList<QPoint>{{7, 2}, {8, 1}, {9, 0}};
-    QTest::newRow("down and left") << QPoint(2, 6) << QPoint(-3, 202) << QList<QPoint>{{1, 7}, {0, 8}, {0, 9}};
+    QTest::newRow("down and left") << QPoint(2, 6) << QPoint(-3, 202)
+                                   << QList<QPoint>{{1, 7}, {0, 8}, {0, 9}};
     // Beyond one edge but level with a cell, only that way.
     QTest::newRow("beyond the last column, pointer level with a higher row")
         << QPoint(6, 6) << QPoint(302, 50) << QList<QPoint>{{7, 5}, {8, 4}, {9, 3}, {9, 2}};
@@ -546,9 +571,8 @@ void BoardGridTest::keysShootOnceTheGridHasTheFocus()
         QPoint reached;
     };
     const std::vector<Press> presses = {
-        {Qt::Key_Right, {5, 4}}, {Qt::Key_Down, {5, 5}},    {Qt::Key_Left, {4, 5}},
-        {Qt::Key_Up, {4, 4}},    {Qt::Key_Home, {0, 4}},    {Qt::Key_End, {9, 4}},
-        {Qt::Key_PageUp, {9, 0}}, {Qt::Key_PageDown, {9, 9}},
+        {Qt::Key_Right, {5, 4}}, {Qt::Key_Down, {5, 5}}, {Qt::Key_Left, {4, 5}},   {Qt::Key_Up, {4, 4}},
+        {Qt::Key_Home, {0, 4}},  {Qt::Key_End, {9, 4}},  {Qt::Key_PageUp, {9, 0}}, {Qt::Key_PageDown, {9, 9}},
     };
     int lines = 1;
     for (const Press &press : presses) {
@@ -743,10 +767,10 @@ void BoardGridTest::cheatsHotKey_data()
                              << false;
     QTest::newRow("Ctrl+Shift+9") << Qt::Key_ParenLeft << ctrlShift << 18u << false;
     QTest::newRow("keypad 0") << Qt::Key_0 << Qt::KeyboardModifiers(Qt::KeypadModifier) << 90u << false;
-    QTest::newRow("Ctrl+Shift+keypad 0") << Qt::Key_Insert << (ctrlShift | Qt::KeypadModifier) << 90u
-                                         << false;
-    QTest::newRow("Ctrl+Shift+keypad 0, synthetic") << Qt::Key_0 << (ctrlShift | Qt::KeypadModifier) << 0u
-                                                    << false;
+    QTest::newRow("Ctrl+Shift+keypad 0")
+        << Qt::Key_Insert << (ctrlShift | Qt::KeypadModifier) << 90u << false;
+    QTest::newRow("Ctrl+Shift+keypad 0, synthetic")
+        << Qt::Key_0 << (ctrlShift | Qt::KeypadModifier) << 0u << false;
 }
 
 void BoardGridTest::cheatsHotKey()
@@ -785,7 +809,8 @@ void BoardGridTest::cheatsHotKey()
         // The box shows the state, and the board shows it at once.
         const bool on = expectedToggles % 2 == 1;
         QVERIFY2(cheats->isChecked() == on, qPrintable(where));
-        QVERIFY2(f->shown().pixelColor(f->cellCenter(boat)) == (on ? ShownBoatFill : WaterFill), qPrintable(where));
+        QVERIFY2(f->shown().pixelColor(f->cellCenter(boat)) == (on ? ShownBoatFill : WaterFill),
+                 qPrintable(where));
     }
 }
 
@@ -837,7 +862,8 @@ void BoardGridTest::loweringACountToTheSelectedIndexKeepsTheSelectionOnTheBoard_
     QTest::addColumn<QPoint>("kept");    // once the count is 11
     QTest::addColumn<Qt::Key>("back");   // a key toward the board's inside
     QTest::addColumn<QPoint>("next");
-    QTest::newRow("Columns") << "spnColumns" << QPoint(11, 5) << QPoint(10, 5) << Qt::Key_Left << QPoint(9, 5);
+    QTest::newRow("Columns") << "spnColumns" << QPoint(11, 5) << QPoint(10, 5) << Qt::Key_Left
+                             << QPoint(9, 5);
     QTest::newRow("Rows") << "spnRows" << QPoint(5, 11) << QPoint(5, 10) << Qt::Key_Up << QPoint(5, 9);
 }
 

@@ -4,8 +4,8 @@
 
 // The keyboard's way through the window, and how the memo, the splitter and
 // the settings boxes answer the window, the splitter handle and the wheel.
-#include "support/TurnWheel.h"
 #include "WindowFixture.h"
+#include "support/TurnWheel.h"
 
 #include <QSplitter>
 #include <QTabBar>
@@ -196,7 +196,8 @@ void FocusAndLayoutTest::memoKeepsItsHeightWhenTheWindowIsResized()
     for (const QSize size : {QSize(560, 860), QSize(560, 400), QSize(700, 500), QSize(560, 660)}) {
         QVERIFY(f->resizeTo(size));
         const QString where = QStringLiteral("at %1 x %2").arg(size.width()).arg(size.height());
-        QVERIFY2(f->memoHeight() == memo, qPrintable(where + QStringLiteral(": memo %1").arg(f->memoHeight())));
+        QVERIFY2(f->memoHeight() == memo,
+                 qPrintable(where + QStringLiteral(": memo %1").arg(f->memoHeight())));
         // The board panel takes the rest, and the grid is laid out for it.
         QVERIFY2(f->boardHeight() == f->splitter()->height() - f->splitter()->handleWidth() - memo,
                  qPrintable(where));

@@ -7,8 +7,8 @@
 // on whole device pixels, and the pointer finds the cell it is over.
 // Everything is read from the window as it is on the screen, in device
 // pixels.
-#include "support/PaintRecorder.h"
 #include "WindowFixture.h"
+#include "support/PaintRecorder.h"
 
 #include <QAccessible>
 #include <QBackingStore>
@@ -32,8 +32,7 @@ const QSet<QRgb> BoardColours = {Black,
                                  SkyBlue};
 
 /// Pixels of one colour next to each other along a line of the image.
-struct Run
-{
+struct Run {
     int start = 0;
     int length = 0;
     QRgb colour = 0;
@@ -57,8 +56,7 @@ QList<Run> runsAlong(const QImage &image, QPoint from, QPoint step, int count)
 /// Where the cells lie along one line across the board, read from the
 /// picture: the fill of a cell and the line after it, in device pixels
 /// from the grid's first pixel.
-struct CellSpan
-{
+struct CellSpan {
     int fillStart = 0;
     int lineStart = 0;
     int end = 0; // one past the cell's line
@@ -83,7 +81,10 @@ QString describe(const QList<Run> &runs)
 {
     QStringList parts;
     for (const Run &run : runs)
-        parts << QStringLiteral("%1@%2:%3").arg(run.length).arg(run.start).arg(run.colour, 6, 16, QLatin1Char('0'));
+        parts << QStringLiteral("%1@%2:%3")
+                     .arg(run.length)
+                     .arg(run.start)
+                     .arg(run.colour, 6, 16, QLatin1Char('0'));
     return parts.join(QLatin1Char(' '));
 }
 
@@ -132,9 +133,10 @@ public:
     QRect deviceCell(QPoint cell) const
     {
         const QRect logical = grid()->cellRect(cell.x(), cell.y()).translated(gridInWindow());
-        const QRect device(QPoint(onDevice(logical.left()), onDevice(logical.top())),
-                           QPoint(onDevice(logical.x() + logical.width()), onDevice(logical.y() + logical.height()))
-                               - QPoint(1, 1));
+        const QRect device(
+            QPoint(onDevice(logical.left()), onDevice(logical.top())),
+            QPoint(onDevice(logical.x() + logical.width()), onDevice(logical.y() + logical.height()))
+                - QPoint(1, 1));
         return device.translated(-deviceGrid().topLeft());
     }
 
@@ -156,10 +158,7 @@ public:
         return QPointF(gridPixel + deviceGrid().topLeft()) / ratio() - QPointF(gridInWindow());
     }
     /// Moves the pointer onto a device pixel of the grid.
-    void pointAt(QPoint gridPixel) const
-    {
-        sendMove(QPointF(gridPixel + deviceGrid().topLeft()) / ratio());
-    }
+    void pointAt(QPoint gridPixel) const { sendMove(QPointF(gridPixel + deviceGrid().topLeft()) / ratio()); }
     void leaveGrid() const
     {
         const QWidget *strip = child<QWidget>("pnlWaterBottom");
@@ -230,8 +229,8 @@ void HiDpiTest::boardPaintsWholeDevicePixels()
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y) | 0xFF000000;
-            QVERIFY2(BoardColours.contains(pixel), qPrintable(QStringLiteral("%1 at %2, %3")
-                                                                  .arg(pixel, 8, 16).arg(x).arg(y)));
+            QVERIFY2(BoardColours.contains(pixel),
+                     qPrintable(QStringLiteral("%1 at %2, %3").arg(pixel, 8, 16).arg(x).arg(y)));
         }
     }
 
@@ -289,8 +288,8 @@ void HiDpiTest::boardPaintsWholeDevicePixels()
     };
     const auto [left, right] = sides(across, cell.center().x());
     const auto [top, bottom] = sides(down, cell.center().y());
-    qInfo("ratio %g, %dx%d: line %d, frame %d %d %d %d device pixels", f.ratio(), columns, rows, line,
-          left, top, right, bottom);
+    qInfo("ratio %g, %dx%d: line %d, frame %d %d %d %d device pixels", f.ratio(), columns, rows, line, left,
+          top, right, bottom);
     QVERIFY2(left == right && left == top && left == bottom,
              qPrintable(describe(across) + QStringLiteral(" / ") + describe(down)));
     QVERIFY(left > line);
@@ -322,20 +321,22 @@ void HiDpiTest::pointerFindsThePaintedCell()
     const QPoint middle(columns / 2, rows / 2);
     for (const bool horizontal : {true, false}) {
         const QRect middleCell = f.deviceCell(middle);
-        const QPoint from = horizontal ? QPoint(0, middleCell.center().y()) : QPoint(middleCell.center().x(), 0);
+        const QPoint from =
+            horizontal ? QPoint(0, middleCell.center().y()) : QPoint(middleCell.center().x(), 0);
         const QPoint step = horizontal ? QPoint(1, 0) : QPoint(0, 1);
         const int length = horizontal ? before.width() : before.height();
         const QList<CellSpan> spans = cellSpans(runsAlong(before, from, step, length));
         QCOMPARE(spans.size(), horizontal ? columns : rows);
 
         for (int i = 0; i < spans.last().end + 1 && i < length; ++i) {
-            const int index = int(std::find_if(spans.begin(), spans.end(),
-                                               [i](const CellSpan &span) { return i < span.end; })
-                                  - spans.begin());
+            const int index = int(
+                std::find_if(spans.begin(), spans.end(), [i](const CellSpan &span) { return i < span.end; })
+                - spans.begin());
             const QPoint cell = horizontal ? QPoint(index, middle.y()) : QPoint(middle.x(), index);
             const bool onCell = index < spans.size() && i >= spans[index].fillStart;
             const QPoint pixel = from + i * step;
-            const QString where = QStringLiteral("device pixel %1 %2").arg(i).arg(horizontal ? "across" : "down");
+            const QString where =
+                QStringLiteral("device pixel %1 %2").arg(i).arg(horizontal ? "across" : "down");
             QVERIFY2(f.grid()->mouseCoord(f.gridPoint(pixel)) == (onCell ? cell : DrawGrid::NoCell),
                      qPrintable(where));
             painted.clear();

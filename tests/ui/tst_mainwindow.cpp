@@ -195,8 +195,13 @@ void MainWindowTest::ctrlNStartsANewGameFromEveryControl()
     QCOMPARE(newGame->toolTip(), QStringLiteral("Start a new game (Ctrl+N)"));
 
     const std::vector<QWidget *> controls = {
-        f.grid(), f.spin("spnRows"), f.spin("spnColumns"), f.spin("spnBoats"),
-        f.child<QPlainTextEdit>("mmoStatus"), f.check("chkCheats"), f.check("chkSound"),
+        f.grid(),
+        f.spin("spnRows"),
+        f.spin("spnColumns"),
+        f.spin("spnBoats"),
+        f.child<QPlainTextEdit>("mmoStatus"),
+        f.check("chkCheats"),
+        f.check("chkSound"),
         f.window.findChild<QTabWidget *>(QStringLiteral("pgePier"))->tabBar()};
     for (QWidget *control : controls) {
         const QByteArray where = control->objectName().toLatin1() + control->metaObject()->className();
@@ -322,22 +327,27 @@ void MainWindowTest::badTextInASettingsBoxKeepsTheLastValue_data()
         std::vector<const char *> pasted;
     };
     const std::vector<const char *> badSizesTyped{"9", "31", "x", "", " ", "-", "99999999999"};
-    const std::vector<const char *> badSizesPasted{"9", "31", "-12", "+x", "1e3", "1 2", "12abc", "99999999999", ""};
+    const std::vector<const char *> badSizesPasted{"9",   "31",    "-12",         "+x", "1e3",
+                                                   "1 2", "12abc", "99999999999", ""};
     const Setting settings[] = {
         {"spnRows", "14", badSizesTyped, badSizesPasted},
         {"spnColumns", "14", badSizesTyped, badSizesPasted},
         // Typing "11" into Boats stops at the valid 1, so too large a
         // number is only pasted.
-        {"spnBoats", "7", {"0", "x", "", " ", "-", "00"},
+        {"spnBoats",
+         "7",
+         {"0", "x", "", " ", "-", "00"},
          {"0", "11", "-3", "+x", "1e1", "1 2", "7abc", "99999999999", ""}},
     };
     for (const Setting &setting : settings) {
         const QString box = QString::fromLatin1(setting.box);
         const QString valid = QString::fromLatin1(setting.valid);
         for (const char *text : setting.typed)
-            QTest::addRow("%s typed '%s'", setting.box, text) << box << valid << false << QString::fromLatin1(text);
+            QTest::addRow("%s typed '%s'", setting.box, text)
+                << box << valid << false << QString::fromLatin1(text);
         for (const char *text : setting.pasted)
-            QTest::addRow("%s pasted '%s'", setting.box, text) << box << valid << true << QString::fromLatin1(text);
+            QTest::addRow("%s pasted '%s'", setting.box, text)
+                << box << valid << true << QString::fromLatin1(text);
     }
 }
 
@@ -431,7 +441,9 @@ void MainWindowTest::splitterOpensAndSnapsTheMemo()
 {
     WindowFixture f;
     auto *splitter = f.child<QSplitter>("splitHorizontal");
-    auto memoHeight = [splitter] { return splitter->sizes().value(1); };
+    auto memoHeight = [splitter] {
+        return splitter->sizes().value(1);
+    };
     QWidget *handle = splitter->handle(1);
     const int rowHeight = f.grid()->defaultRowHeight();
 

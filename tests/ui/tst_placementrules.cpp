@@ -41,23 +41,23 @@ void PlacementRulesTest::placesTheClientArea_data()
                                    << QRect(680, 210, 560, 660);
     // The frame is centred with the window: the client lies off centre by
     // the difference of its top and bottom margins.
-    QTest::newRow("fits, frame centred with it") << QRect(0, 0, 1920, 1080) << titled << design << noMinimum
-                                                 << QRect(680, 223, 560, 660);
+    QTest::newRow("fits, frame centred with it")
+        << QRect(0, 0, 1920, 1080) << titled << design << noMinimum << QRect(680, 223, 560, 660);
     QTest::newRow("too narrow") << QRect(0, 0, 500, 1080) << noFrame << design << noMinimum
                                 << QRect(0, 210, 500, 660);
     QTest::newRow("too low") << QRect(0, 0, 1024, 600) << noFrame << design << noMinimum
                              << QRect(232, 0, 560, 600);
-    QTest::newRow("too small both ways, frame on the screen") << QRect(0, 0, 480, 360) << QMargins(2, 2, 2, 2)
-                                                              << design << noMinimum << QRect(2, 2, 476, 356);
+    QTest::newRow("too small both ways, frame on the screen")
+        << QRect(0, 0, 480, 360) << QMargins(2, 2, 2, 2) << design << noMinimum << QRect(2, 2, 476, 356);
     // A spare odd pixel goes right and below.
     QTest::newRow("odd sizes") << QRect(0, 0, 1000, 702) << noFrame << QSize(561, 661) << noMinimum
                                << QRect(219, 20, 561, 661);
-    QTest::newRow("area beside a panel") << QRect(64, 32, 1856, 1048) << noFrame << design << noMinimum
-                                         << QRect(712, 226, 560, 660);
-    QTest::newRow("too small beside a panel") << QRect(64, 32, 400, 300) << titled << design << noMinimum
-                                              << QRect(68, 62, 392, 266);
-    QTest::newRow("minimum that fits") << QRect(0, 0, 1920, 1080) << noFrame << design << QSize(300, 200)
-                                       << QRect(680, 210, 560, 660);
+    QTest::newRow("area beside a panel")
+        << QRect(64, 32, 1856, 1048) << noFrame << design << noMinimum << QRect(712, 226, 560, 660);
+    QTest::newRow("too small beside a panel")
+        << QRect(64, 32, 400, 300) << titled << design << noMinimum << QRect(68, 62, 392, 266);
+    QTest::newRow("minimum that fits")
+        << QRect(0, 0, 1920, 1080) << noFrame << design << QSize(300, 200) << QRect(680, 210, 560, 660);
     QTest::newRow("minimum too large: its top left shows")
         << QRect(0, 0, 480, 360) << titled << design << QSize(500, 400) << QRect(4, 30, 500, 400);
     QTest::newRow("minimum too large beside a panel: its top left shows")
@@ -119,8 +119,8 @@ void PlacementRulesTest::resizeStepsReachTheWantedSize()
     const QSize wanted(560, 660);
     const QSize base = resizeStepBase(wanted, ratio);
     const int step = std::max(1, qRound(ratio));
-    for (const auto &[length, baseLength] : {std::pair(wanted.width(), base.width()),
-                                             std::pair(wanted.height(), base.height())}) {
+    for (const auto &[length, baseLength] :
+         {std::pair(wanted.width(), base.width()), std::pair(wanted.height(), base.height())}) {
         QVERIFY(baseLength > 0 && baseLength < length); // Qt 6.8 sends no empty base
         QCOMPARE((qRound(length * ratio) - qRound(baseLength * ratio)) % step, 0);
     }

@@ -63,7 +63,7 @@ void ShotFeedbackTest::everyOutcome_data()
 {
     QTest::addColumn<Shot>("shot");
     QTest::addColumn<Sound>("sound");
-    QTest::addColumn<QString>("clip"); // "" for none
+    QTest::addColumn<QString>("clip");         // "" for none
     QTest::addColumn<QStringList>("newLines"); // newest first
     QTest::addColumn<int>("shotsRise");
     QTest::addColumn<int>("boatsFall");
@@ -90,8 +90,8 @@ void ShotFeedbackTest::everyOutcome_data()
     for (const Outcome &outcome : outcomes) {
         for (int i = 0; i < 3; ++i) {
             QTest::addRow("%s, %s", outcome.name, sounds[i].second)
-                << outcome.shot << sounds[i].first << QString::fromLatin1(outcome.clips[i])
-                << outcome.lines << outcome.shotsRise << outcome.boatsFall;
+                << outcome.shot << sounds[i].first << QString::fromLatin1(outcome.clips[i]) << outcome.lines
+                << outcome.shotsRise << outcome.boatsFall;
         }
     }
 }

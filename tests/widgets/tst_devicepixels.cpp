@@ -78,8 +78,8 @@ void TestDevicePixels::addScales()
     QTest::newRow("1.25, at 0") << 1.25 << 0 << 0;
     QTest::newRow("1.25, at 3") << 1.25 << 3 << 4; // 3.75
     QTest::newRow("1.25, at 7") << 1.25 << 7 << 9; // 8.75
-    QTest::newRow("1.5, at 1") << 1.5 << 1 << 2; // 1.5, half up
-    QTest::newRow("1.5, at 7") << 1.5 << 7 << 11; // 10.5, half up
+    QTest::newRow("1.5, at 1") << 1.5 << 1 << 2;   // 1.5, half up
+    QTest::newRow("1.5, at 7") << 1.5 << 7 << 11;  // 10.5, half up
     QTest::newRow("1.75, at 0") << 1.75 << 0 << 0;
     QTest::newRow("2, at 1") << 2.0 << 1 << 2;
     QTest::newRow("2, at 7") << 2.0 << 7 << 14;
@@ -93,14 +93,14 @@ void TestDevicePixels::edges_data()
     QTest::addColumn<int>("device");
     QTest::newRow("1, at 3: 30") << 1.0 << 3 << 30 << 30;
     QTest::newRow("1.25, at 0: 0") << 1.25 << 0 << 0 << 0;
-    QTest::newRow("1.25, at 0: 2") << 1.25 << 0 << 2 << 3; // 2.5 rounds up
-    QTest::newRow("1.25, at 3: 1") << 1.25 << 3 << 1 << 1; // 5 - 4
-    QTest::newRow("1.25, at 3: 3") << 1.25 << 3 << 3 << 4; // 7.5 -> 8, less 4
-    QTest::newRow("1.25, at 3: 7") << 1.25 << 3 << 7 << 9; // 12.5 -> 13, less 4
+    QTest::newRow("1.25, at 0: 2") << 1.25 << 0 << 2 << 3;    // 2.5 rounds up
+    QTest::newRow("1.25, at 3: 1") << 1.25 << 3 << 1 << 1;    // 5 - 4
+    QTest::newRow("1.25, at 3: 3") << 1.25 << 3 << 3 << 4;    // 7.5 -> 8, less 4
+    QTest::newRow("1.25, at 3: 7") << 1.25 << 3 << 7 << 9;    // 12.5 -> 13, less 4
     QTest::newRow("1.25, at 3: 30") << 1.25 << 3 << 30 << 37; // 41.25 -> 41, less 4
     QTest::newRow("1.5, at 0: 1") << 1.5 << 0 << 1 << 2;
-    QTest::newRow("1.5, at 1: 1") << 1.5 << 1 << 1 << 1; // 3, less 2
-    QTest::newRow("1.5, at 7: 2") << 1.5 << 7 << 2 << 3; // 13.5 -> 14, less 11
+    QTest::newRow("1.5, at 1: 1") << 1.5 << 1 << 1 << 1;    // 3, less 2
+    QTest::newRow("1.5, at 7: 2") << 1.5 << 7 << 2 << 3;    // 13.5 -> 14, less 11
     QTest::newRow("1.5, at 7: 30") << 1.5 << 7 << 30 << 45; // 55.5 -> 56, less 11
     QTest::newRow("1.5, at 7: 31") << 1.5 << 7 << 31 << 46; // 57, less 11
     QTest::newRow("2, at 7: 13") << 2.0 << 7 << 13 << 26;
@@ -216,7 +216,9 @@ void TestDevicePixels::spansAgreeWithPaintedCells()
     const DeviceMapping mapping(ratio, QPoint(origin, 0));
     constexpr int Width = 7;
     constexpr int Count = 13;
-    const auto edge = [&](int i) { return mapping.x(i * Width); };
+    const auto edge = [&](int i) {
+        return mapping.x(i * Width);
+    };
     const int end = edge(Count);
     for (int pixel = -3; pixel < end + 3; ++pixel) {
         int covering = pixel < 0 ? -1 : Count;

@@ -167,7 +167,9 @@ void TestDrawGrid::holdingBeyondTheCellsStepsTowardThePaintedCell()
     grid->setDefaultRowHeight(21);
     grid->resize(305, 215);
     const qreal ratio = grid->devicePixelRatioF();
-    const auto rowOnDevicePixel = [&](int pixel) { return grid->mouseCoord(QPointF(15, pixel / ratio)).y(); };
+    const auto rowOnDevicePixel = [&](int pixel) {
+        return grid->mouseCoord(QPointF(15, pixel / ratio)).y();
+    };
     int lastOfFirstRow = 0;
     while (rowOnDevicePixel(lastOfFirstRow + 1) == 0)
         ++lastOfFirstRow;
@@ -177,8 +179,8 @@ void TestDrawGrid::holdingBeyondTheCellsStepsTowardThePaintedCell()
 
     QTest::mousePress(grid.get(), Qt::LeftButton, {}, grid->cellRect(9, 2).center());
     const QPointF beyond(320, lastOfFirstRow / ratio);
-    QMouseEvent drag(QEvent::MouseMove, beyond, grid->mapToGlobal(beyond), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, beyond, grid->mapToGlobal(beyond), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(grid.get(), &drag);
 
     const QList<QPoint> steps{{9, 2}, {9, 1}, {9, 0}};
