@@ -33,12 +33,12 @@ from checking import Failure, check
 
 START_SECONDS = 60
 # Time for Orca to speak a key's phrases before the next key, at least.
-KEY_SECONDS = 0.2
+KEY_SECONDS = 0.6
 # A click leads to a cell in another row, which Orca reads whole.
 CLICK_SECONDS = 3
 # Orca has worked through a key once its debug file stopped growing for
 # this long: on a busy machine, that is later than the times above.
-QUIET_SECONDS = 1.0
+QUIET_SECONDS = 0.4
 PLAY_SECONDS = 540
 SIZE = 10
 PRIVATE_DESKTOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "private-desktop")
