@@ -72,9 +72,7 @@ ClipMatch findClip(const Signal &recording, const Signal &clip, std::size_t leng
 double presence(const Signal &recording, std::size_t at, std::size_t length, ClipPart sought,
                 std::optional<ClipPart> beside)
 {
-    const auto fits = [&](ClipPart part) {
-        return part.from + length <= part.clip.size();
-    };
+    const auto fits = [&](ClipPart part) { return part.from + length <= part.clip.size(); };
     if (at + length > recording.size() || !fits(sought) || (beside && !fits(*beside)))
         return 0.0;
     const float *heard = &recording[at];

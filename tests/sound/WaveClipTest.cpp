@@ -141,100 +141,36 @@ TEST_P(MalformedWave, GivesNoClip)
 }
 
 const Malformed malformed[] = {
-    {"Empty",
-     [] {
-         return QByteArray();
-     }},
-    {"NotRiff",
-     [] {
-         return QByteArray("RIFX") + eightBitWave.mid(WaveLayout::idSize);
-     }},
+    {"Empty", [] { return QByteArray(); }},
+    {"NotRiff", [] { return QByteArray("RIFX") + eightBitWave.mid(WaveLayout::idSize); }},
     {"NotWave",
-     [] {
-         return eightBitWave.left(WaveLayout::waveId) + "AVI " + eightBitWave.mid(WaveLayout::fmtChunk);
-     }},
-    {"CutInsideRiffHeader",
-     [] {
-         return eightBitWave.left(WaveLayout::waveId + 2);
-     }},
-    {"CutInsideFmtChunk",
-     [] {
-         return eightBitWave.left(WaveLayout::sampleRate);
-     }},
-    {"CutInsideData",
-     [] {
-         return eightBitWave.left(eightBitWave.size() - 4);
-     }},
-    {"RiffSizeBeyondTheFile",
-     [] {
-         return with(WaveLayout::riffSize, quint32(eightBitWave.size()));
-     }},
-    {"RiffSizeAtMaximum",
-     [] {
-         return with(WaveLayout::riffSize, 0xffffffffu);
-     }},
-    {"FmtSizeBeyondTheFile",
-     [] {
-         return with(WaveLayout::fmtSize, quint32(1000));
-     }},
-    {"FmtSizeAtMaximum",
-     [] {
-         return with(WaveLayout::fmtSize, 0xffffffffu);
-     }},
+     [] { return eightBitWave.left(WaveLayout::waveId) + "AVI " + eightBitWave.mid(WaveLayout::fmtChunk); }},
+    {"CutInsideRiffHeader", [] { return eightBitWave.left(WaveLayout::waveId + 2); }},
+    {"CutInsideFmtChunk", [] { return eightBitWave.left(WaveLayout::sampleRate); }},
+    {"CutInsideData", [] { return eightBitWave.left(eightBitWave.size() - 4); }},
+    {"RiffSizeBeyondTheFile", [] { return with(WaveLayout::riffSize, quint32(eightBitWave.size())); }},
+    {"RiffSizeAtMaximum", [] { return with(WaveLayout::riffSize, 0xffffffffu); }},
+    {"FmtSizeBeyondTheFile", [] { return with(WaveLayout::fmtSize, quint32(1000)); }},
+    {"FmtSizeAtMaximum", [] { return with(WaveLayout::fmtSize, 0xffffffffu); }},
     {"FmtTooShort",
      [] {
          const QByteArray shortFmt = fmtBody(1, 1, 11025, 8).left(WaveLayout::pcmFmtBodySize - 2);
          return riff(chunk("fmt ", shortFmt) + chunk("data", "ab"));
      }},
     // One byte past the sound and its pad byte.
-    {"DataSizeBeyondTheFile",
-     [] {
-         return with(eightBitDataSize, quint32(eightBitSound.size() + 2));
-     }},
-    {"DataSizeAtMaximum",
-     [] {
-         return with(eightBitDataSize, 0xfffffff0u);
-     }},
-    {"NoFmtChunk",
-     [] {
-         return riff(chunk("data", eightBitSound));
-     }},
-    {"NoDataChunk",
-     [] {
-         return riff(chunk("fmt ", fmtBody(1, 1, 11025, 8)));
-     }},
-    {"EmptyData",
-     [] {
-         return riff(chunk("fmt ", fmtBody(1, 1, 11025, 8)) + chunk("data", ""));
-     }},
+    {"DataSizeBeyondTheFile", [] { return with(eightBitDataSize, quint32(eightBitSound.size() + 2)); }},
+    {"DataSizeAtMaximum", [] { return with(eightBitDataSize, 0xfffffff0u); }},
+    {"NoFmtChunk", [] { return riff(chunk("data", eightBitSound)); }},
+    {"NoDataChunk", [] { return riff(chunk("fmt ", fmtBody(1, 1, 11025, 8))); }},
+    {"EmptyData", [] { return riff(chunk("fmt ", fmtBody(1, 1, 11025, 8)) + chunk("data", "")); }},
     {"HalfASixteenBitSample",
-     [] {
-         return riff(chunk("fmt ", fmtBody(1, 1, 8000, 16)) + chunk("data", "abc"));
-     }},
-    {"Stereo",
-     [] {
-         return riff(chunk("fmt ", fmtBody(1, 2, 11025, 8)) + chunk("data", "ab"));
-     }},
-    {"TwentyFourBits",
-     [] {
-         return riff(chunk("fmt ", fmtBody(1, 1, 11025, 24)) + chunk("data", "abc"));
-     }},
-    {"FloatSamples",
-     [] {
-         return riff(chunk("fmt ", fmtBody(3, 1, 11025, 32)) + chunk("data", "abcd"));
-     }},
-    {"ZeroRate",
-     [] {
-         return riff(chunk("fmt ", fmtBody(1, 1, 0, 8)) + chunk("data", "ab"));
-     }},
-    {"WrongBlockAlign",
-     [] {
-         return with(WaveLayout::blockAlign, quint16(2));
-     }},
-    {"WrongByteRate",
-     [] {
-         return with(WaveLayout::byteRate, quint32(11024));
-     }},
+     [] { return riff(chunk("fmt ", fmtBody(1, 1, 8000, 16)) + chunk("data", "abc")); }},
+    {"Stereo", [] { return riff(chunk("fmt ", fmtBody(1, 2, 11025, 8)) + chunk("data", "ab")); }},
+    {"TwentyFourBits", [] { return riff(chunk("fmt ", fmtBody(1, 1, 11025, 24)) + chunk("data", "abc")); }},
+    {"FloatSamples", [] { return riff(chunk("fmt ", fmtBody(3, 1, 11025, 32)) + chunk("data", "abcd")); }},
+    {"ZeroRate", [] { return riff(chunk("fmt ", fmtBody(1, 1, 0, 8)) + chunk("data", "ab")); }},
+    {"WrongBlockAlign", [] { return with(WaveLayout::blockAlign, quint16(2)); }},
+    {"WrongByteRate", [] { return with(WaveLayout::byteRate, quint32(11024)); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(WaveClip, MalformedWave, testing::ValuesIn(malformed),

@@ -95,14 +95,8 @@ TEST_P(WithoutAClipPlayerPlugin, EveryClipIsSilentAndHarmless)
 }
 
 const NotAClipPlayer notAClipPlayer[] = {
-    {"NoFile",
-     [] {
-         return QStringLiteral("/nonexistent/skerrow-audio.so");
-     }},
-    {"PlainLibrary",
-     [] {
-         return QStringLiteral(SKERROW_PLAIN_LIBRARY);
-     }},
+    {"NoFile", [] { return QStringLiteral("/nonexistent/skerrow-audio.so"); }},
+    {"PlainLibrary", [] { return QStringLiteral(SKERROW_PLAIN_LIBRARY); }},
     {"OtherPlugin",
      [] {
          return QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen.so");

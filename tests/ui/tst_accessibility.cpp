@@ -407,26 +407,11 @@ void AccessibilityTest::aClientThatKeepsNamesReadsThemCurrent()
     const QPoint boat = f.findBoat();
 
     const QList<QPair<const char *, std::function<void()>>> changes = {
-        {"a miss",
-         [&] {
-             f.clickCell(water);
-         }},
-        {"a hit",
-         [&] {
-             f.clickCell(boat);
-         }},
-        {"Cheats on",
-         [&] {
-             f.check("chkCheats")->setChecked(true);
-         }},
-        {"New Game",
-         [&] {
-             f.newGame();
-         }},
-        {"Cheats off",
-         [&] {
-             f.check("chkCheats")->setChecked(false);
-         }},
+        {"a miss", [&] { f.clickCell(water); }},
+        {"a hit", [&] { f.clickCell(boat); }},
+        {"Cheats on", [&] { f.check("chkCheats")->setChecked(true); }},
+        {"New Game", [&] { f.newGame(); }},
+        {"Cheats off", [&] { f.check("chkCheats")->setChecked(false); }},
         {"Ctrl+Shift+0",
          [&] {
              QTest::keyClick(f.window.windowHandle(), Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);

@@ -441,9 +441,7 @@ void MainWindowTest::splitterOpensAndSnapsTheMemo()
 {
     WindowFixture f;
     auto *splitter = f.child<QSplitter>("splitHorizontal");
-    auto memoHeight = [splitter] {
-        return splitter->sizes().value(1);
-    };
+    auto memoHeight = [splitter] { return splitter->sizes().value(1); };
     QWidget *handle = splitter->handle(1);
     const int rowHeight = f.grid()->defaultRowHeight();
 

@@ -216,9 +216,7 @@ void TestDevicePixels::spansAgreeWithPaintedCells()
     const DeviceMapping mapping(ratio, QPoint(origin, 0));
     constexpr int Width = 7;
     constexpr int Count = 13;
-    const auto edge = [&](int i) {
-        return mapping.x(i * Width);
-    };
+    const auto edge = [&](int i) { return mapping.x(i * Width); };
     const int end = edge(Count);
     for (int pixel = -3; pixel < end + 3; ++pixel) {
         int covering = pixel < 0 ? -1 : Count;

@@ -167,9 +167,7 @@ void TestDrawGrid::holdingBeyondTheCellsStepsTowardThePaintedCell()
     grid->setDefaultRowHeight(21);
     grid->resize(305, 215);
     const qreal ratio = grid->devicePixelRatioF();
-    const auto rowOnDevicePixel = [&](int pixel) {
-        return grid->mouseCoord(QPointF(15, pixel / ratio)).y();
-    };
+    const auto rowOnDevicePixel = [&](int pixel) { return grid->mouseCoord(QPointF(15, pixel / ratio)).y(); };
     int lastOfFirstRow = 0;
     while (rowOnDevicePixel(lastOfFirstRow + 1) == 0)
         ++lastOfFirstRow;
