@@ -52,6 +52,15 @@ blocks_of_process() {
         END { if (index(block, process)) printf "%s", block }'
 }
 
+# Waits up to 5 s until the driver, writing to $work/output, has played its
+# first clip.
+wait_until_playing() {
+    for _ in $(seq 100); do
+        grep -q '^playing' "$work/output" && return
+        sleep 0.05
+    done
+}
+
 case $mode in
 record)
     # A quiet stream from the start keeps the sink rendering in short steps,
@@ -67,10 +76,7 @@ named)
     # (clients) and its stream (sink input); a mixer shows the same.
     "$driver" keep-playing 2 >"$work/output" &
     driver_pid=$!
-    for _ in $(seq 100); do
-        grep -q '^playing' "$work/output" && break
-        sleep 0.05
-    done
+    wait_until_playing
     # Clips cut one another every 100 ms, and a stream closes as the next
     # opens: list until one of the player's streams is there.
     sleep 0.5
@@ -114,10 +120,7 @@ switch)
     other=$(pactl list short sinks | awk '$2 == "other" { print $1 }')
     "$driver" keep-playing 5 >"$work/output" &
     driver_pid=$!
-    for _ in $(seq 100); do
-        grep -q '^playing' "$work/output" && break
-        sleep 0.05
-    done
+    wait_until_playing
     # Every clip has been heard once.
     sleep 0.6
     pactl set-default-sink other
@@ -162,10 +165,7 @@ lost-stopped | lost-frozen)
     server_pid=$PRIVATE_DESKTOP_PULSE_PID
     timeout 30 "$driver" keep-playing 2 >"$work/output" &
     driver_pid=$!
-    for _ in $(seq 100); do
-        grep -q '^playing' "$work/output" && break
-        sleep 0.05
-    done
+    wait_until_playing
     sleep 0.3
     if [ "$mode" = lost-stopped ]; then
         echo "Stopping the sound server"
