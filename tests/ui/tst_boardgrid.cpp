@@ -195,11 +195,10 @@ private slots:
     void cheatsHotKey_data();
     void cheatsHotKey();
     void heldHotKeyTogglesOnEveryRepeat();
-    void loweringColumnsTakesNoShot();
+    void loweringACountBelowTheSelectionTakesNoShot_data();
+    void loweringACountBelowTheSelectionTakesNoShot();
     void loweringACountToTheSelectedIndexKeepsTheSelectionOnTheBoard_data();
     void loweringACountToTheSelectedIndexKeepsTheSelectionOnTheBoard();
-    void gridMovesItsSelectionIntoALoweredCount_data();
-    void gridMovesItsSelectionIntoALoweredCount();
 
 private:
     std::unique_ptr<Board> f;
@@ -833,24 +832,46 @@ void BoardGridTest::heldHotKeyTogglesOnEveryRepeat()
     QVERIFY(!f->check("chkCheats")->isChecked());
 }
 
-void BoardGridTest::loweringColumnsTakesNoShot()
+void BoardGridTest::loweringACountBelowTheSelectionTakesNoShot_data()
 {
-    f->spin("spnColumns")->setValue(12);
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("count"); // before two presses of Down
+    QTest::addColumn<QPoint>("clicked");
+    QTest::addColumn<QSize>("cells"); // columns x rows after
+    QTest::addColumn<QPoint>("kept");
+    QTest::addColumn<QPoint>("passed"); // between the clicked cell and the kept one
+    QTest::newRow("Columns") << "spnColumns" << 12 << QPoint(11, 5) << QSize(10, 10) << QPoint(9, 5)
+                             << QPoint(10, 5);
+    QTest::newRow("Rows") << "spnRows" << 15 << QPoint(4, 14) << QSize(10, 13) << QPoint(4, 12)
+                          << QPoint(4, 13);
+}
+
+void BoardGridTest::loweringACountBelowTheSelectionTakesNoShot()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, count);
+    QFETCH(QPoint, clicked);
+    QFETCH(QSize, cells);
+    QFETCH(QPoint, kept);
+    QFETCH(QPoint, passed);
+    QSpinBox *box = f->spin(setting.toLatin1().constData());
+    box->setValue(count);
     f->newGame();
-    f->click({11, 5});
+    f->click(clicked);
     const QStringList memo = f->memoLines();
     const QStringList played = f->player.played;
-
-    QSpinBox *columns = f->spin("spnColumns");
-    columns->setFocus();
-    QTest::keyClick(columns, Qt::Key_Down);
-    QTest::keyClick(columns, Qt::Key_Down);
-
-    QCOMPARE(f->grid()->columnCount(), 10);
-    QCOMPARE(f->grid()->selection(), QPoint(9, 5));
-    QVERIFY(!f->isShotAt({10, 5}));
-    QVERIFY(!f->isShotAt({9, 5}));
     QCOMPARE(f->shots(), 1);
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+
+    QCOMPARE(QSize(f->grid()->columnCount(), f->grid()->rowCount()), cells);
+    QCOMPARE(f->grid()->selection(), kept);
+    QVERIFY(!f->isShotAt(passed));
+    QVERIFY(!f->isShotAt(kept));
+    QCOMPARE(f->shots(), 1);
+    QCOMPARE(f->game().ShotsTaken(), 1);
     QCOMPARE(f->memoLines(), memo);
     QCOMPARE(f->player.played, played);
 }
@@ -897,42 +918,6 @@ void BoardGridTest::loweringACountToTheSelectedIndexKeepsTheSelectionOnTheBoard(
     QCOMPARE(f->grid()->selection(), next);
     QVERIFY(f->isShotAt(next));
     QCOMPARE(f->shots(), 2);
-}
-
-void BoardGridTest::gridMovesItsSelectionIntoALoweredCount_data()
-{
-    QTest::addColumn<bool>("columns");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QPoint>("kept");
-    // The grid is 12 x 12 with (11, 11) selected.
-    QTest::newRow("columns to the selected index") << true << 11 << QPoint(10, 11);
-    QTest::newRow("columns below it") << true << 10 << QPoint(9, 11);
-    QTest::newRow("columns, the selection still inside") << true << 12 << QPoint(11, 11);
-    QTest::newRow("rows to the selected index") << false << 11 << QPoint(11, 10);
-    QTest::newRow("rows below it") << false << 10 << QPoint(11, 9);
-}
-
-// The grid alone, without the window's layout, which also moves the
-// selection right after: a lowered count never leaves it beyond the cells.
-void BoardGridTest::gridMovesItsSelectionIntoALoweredCount()
-{
-    QFETCH(bool, columns);
-    QFETCH(int, count);
-    QFETCH(QPoint, kept);
-    DrawGrid grid;
-    grid.setColumnCount(12);
-    grid.setRowCount(12);
-    grid.setSelection({11, 11});
-    QSignalSpy chosen(&grid, &DrawGrid::selectCell);
-
-    if (columns)
-        grid.setColumnCount(count);
-    else
-        grid.setRowCount(count);
-
-    QCOMPARE(grid.selection(), kept);
-    QVERIFY(grid.isCell(grid.selection()));
-    QCOMPARE(chosen.count(), 0);
 }
 
 SKERROW_WINDOW_TEST_MAIN(BoardGridTest)

@@ -76,7 +76,6 @@ private slots:
     void badTextInASettingsBoxKeepsTheLastValue_data();
     void badTextInASettingsBoxKeepsTheLastValue();
     void growingTheBoardKeepsTheGame();
-    void shrinkingTheBoardBelowTheSelectionTakesNoShot();
     void splitterOpensAndSnapsTheMemo();
     void exceptionInAHandlerIsReportedAndTheLoopGoesOn_data();
     void exceptionInAHandlerIsReportedAndTheLoopGoesOn();
@@ -413,28 +412,6 @@ void MainWindowTest::growingTheBoardKeepsTheGame()
     QCOMPARE(f.memoLines().first(), QStringLiteral("That's not a legal shot."));
     QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("2"));
     QCOMPARE(f.player.played, played);
-}
-
-void MainWindowTest::shrinkingTheBoardBelowTheSelectionTakesNoShot()
-{
-    WindowFixture f;
-    f.spin("spnRows")->setValue(15);
-    f.newGame();
-    const QPoint clicked = f.findCell([](CellState) { return true; }) + QPoint(4, 14);
-    f.clickCell(clicked);
-    const QStringList memo = f.memoLines();
-    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("1"));
-
-    QSpinBox *rows = f.spin("spnRows");
-    rows->setFocus();
-    QTest::keyClick(rows, Qt::Key_Down);
-    QTest::keyClick(rows, Qt::Key_Down);
-
-    QCOMPARE(f.grid()->rowCount(), 13);
-    QCOMPARE(f.grid()->selection().y(), 12);
-    QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("1"));
-    QCOMPARE(f.game().ShotsTaken(), 1);
-    QCOMPARE(f.memoLines(), memo);
 }
 
 void MainWindowTest::splitterOpensAndSnapsTheMemo()

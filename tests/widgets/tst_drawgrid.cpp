@@ -311,28 +311,46 @@ void TestDrawGrid::pressBeyondTheCellsAsksNothing()
 
 void TestDrawGrid::shrinkingMovesTheSelectionWithoutAsking_data()
 {
+    QTest::addColumn<QSize>("cells"); // columns x rows before
+    QTest::addColumn<QPoint>("selected");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QPoint>("selection");
-    // The selection is cell (7, 4).
-    QTest::newRow("columns to the selected column") << 7 << 10 << QPoint(6, 4);
-    QTest::newRow("columns to one beyond it") << 8 << 10 << QPoint(7, 4);
-    QTest::newRow("rows to the selected row") << 10 << 4 << QPoint(7, 3);
-    QTest::newRow("rows to one beyond it") << 10 << 5 << QPoint(7, 4);
-    QTest::newRow("both below it") << 3 << 2 << QPoint(2, 1);
-    QTest::newRow("growing") << 20 << 20 << QPoint(7, 4);
+    const QSize ten(10, 10);
+    QTest::newRow("columns to the selected column") << ten << QPoint(7, 4) << 7 << 10 << QPoint(6, 4);
+    QTest::newRow("columns to one beyond it") << ten << QPoint(7, 4) << 8 << 10 << QPoint(7, 4);
+    QTest::newRow("rows to the selected row") << ten << QPoint(7, 4) << 10 << 4 << QPoint(7, 3);
+    QTest::newRow("rows to one beyond it") << ten << QPoint(7, 4) << 10 << 5 << QPoint(7, 4);
+    QTest::newRow("both below it") << ten << QPoint(7, 4) << 3 << 2 << QPoint(2, 1);
+    QTest::newRow("growing") << ten << QPoint(7, 4) << 20 << 20 << QPoint(7, 4);
+    // The last cell selected, as the window leaves it when a setting is
+    // lowered below it.
+    const QSize twelve(12, 12);
+    const QPoint last(11, 11);
+    QTest::newRow("last cell, columns to its index") << twelve << last << 11 << 12 << QPoint(10, 11);
+    QTest::newRow("last cell, columns below it") << twelve << last << 10 << 12 << QPoint(9, 11);
+    QTest::newRow("last cell, columns still holding it") << twelve << last << 12 << 12 << last;
+    QTest::newRow("last cell, rows to its index") << twelve << last << 12 << 11 << QPoint(11, 10);
+    QTest::newRow("last cell, rows below it") << twelve << last << 12 << 10 << QPoint(11, 9);
 }
 
+// A lowered count never leaves the selection beyond the cells, and the grid
+// asks its owner for no shot on the way.
 void TestDrawGrid::shrinkingMovesTheSelectionWithoutAsking()
 {
+    QFETCH(QSize, cells);
+    QFETCH(QPoint, selected);
     QFETCH(int, columns);
     QFETCH(int, rows);
     QFETCH(QPoint, selection);
-    grid->setSelection(QPoint(7, 4));
+    grid->setColumnCount(cells.width());
+    grid->setRowCount(cells.height());
+    grid->setSelection(selected);
     QSignalSpy asked(grid.get(), &DrawGrid::selectCell);
     grid->setColumnCount(columns);
     grid->setRowCount(rows);
     QCOMPARE(grid->selection(), selection);
+    QVERIFY(grid->isCell(grid->selection()));
     QCOMPARE(asked.count(), 0);
 }
 
