@@ -399,7 +399,8 @@ int stop()
 /// thread's end deletes the output before those calls, and deleting a sink
 /// runs the thread's pending events (Qt 6.4 with PulseAudio), so they would
 /// run on the output as it is torn down. None may run: the queued clip is
-/// what a sanitizer build reports, the flag what a plain build shows.
+/// what a sanitizer build reports, the flag what a plain build shows. Pins
+/// a crash at close, where such a clip ran on the half-deleted output.
 int queuedAtEnd()
 {
     Checker checker;

@@ -115,7 +115,8 @@ switch)
     # those of a kind heard before the switch. The server itself moves the
     # streams open at the switch; a clip cuts the stream of the one before
     # and opens it again, so within a few clips only streams the player
-    # opened for a device are left, on that device.
+    # opened for a device are left, on that device. Pins a fault: a stream
+    # kept for the old device once took the clips meant for the new one.
     pactl load-module module-null-sink sink_name=other >/dev/null
     other=$(pactl list short sinks | awk '$2 == "other" { print $1 }')
     "$driver" keep-playing 5 >"$work/output" &

@@ -394,7 +394,8 @@ void AccessibilityTest::selectedCellIsAnnouncedWhenTheBoardGetsTheFocusBack()
 
 // A client that keeps every name it read and updates one only on a name
 // change event reads what the board shows after a shot, Cheats and New Game;
-// it hears of the cells whose name changed and of no other.
+// it hears of the cells whose name changed and of no other. Pins a flood:
+// every cell once announced a name change at every shot.
 void AccessibilityTest::aClientThatKeepsNamesReadsThemCurrent()
 {
     WindowFixture f;
