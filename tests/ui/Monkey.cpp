@@ -4,8 +4,8 @@
 
 #include "Monkey.h"
 
-#include "WindowFixture.h"
 #include "model/Random.h"
+#include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,8 +5,8 @@
 // The board grid on the real window: its pixels, the frame that follows the
 // pointer, what a pointer move repaints, shooting by mouse and keyboard, and
 // the Cheats hot key.
-#include "WindowFixture.h"
 #include "support/PaintRecorder.h"
+#include "support/WindowFixture.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

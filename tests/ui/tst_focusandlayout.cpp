@@ -4,8 +4,8 @@
 
 // The keyboard's way through the window, and how the memo, the splitter and
 // the settings boxes answer the window, the splitter handle and the wheel.
-#include "WindowFixture.h"
 #include "support/TurnWheel.h"
+#include "support/WindowFixture.h"
 
 #include <QSplitter>
 #include <QTabBar>

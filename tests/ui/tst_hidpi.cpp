@@ -7,8 +7,8 @@
 // on whole device pixels, and the pointer finds the cell it is over.
 // Everything is read from the window as it is on the screen, in device
 // pixels.
-#include "WindowFixture.h"
 #include "support/PaintRecorder.h"
+#include "support/WindowFixture.h"
 
 #include <QAccessible>
 #include <QBackingStore>

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window's lifecycle, layout and settings, driven as a player would.
-#include "WindowFixture.h"
 #include "support/ScribbleOverFreedMemory.h"
+#include "support/WindowFixture.h"
 
 #include <QMessageBox>
 #include <QScreen>

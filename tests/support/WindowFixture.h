@@ -7,7 +7,7 @@
 // every window test shares.
 #pragma once
 
-#include "RecordingClipPlayer.h"
+#include "support/RecordingClipPlayer.h"
 #include "ui/BoardColors.h"
 #include "ui/SkerrowApplication.h"
 #include "ui/SkerrowMain.h"
