@@ -3,10 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The kit of the window tests: the real window with a recording clip
-// player, ways to find and drive its controls and cells, and the main()
-// every window test shares.
+// player, ways to find and drive its controls and cells, a pointer driven
+// through its native window, and the main() every window test shares.
 #pragma once
 
+#include "support/NativePointer.h"
 #include "support/RecordingClipPlayer.h"
 #include "ui/BoardColors.h"
 #include "ui/SkerrowApplication.h"
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -51,6 +53,9 @@ public:
         window.activateWindow();
         return exposed && QTest::qWaitForWindowActive(&window);
     }
+
+    /// The platform's window, where keys and the pointer come in.
+    QWindow *native() const { return window.windowHandle(); }
 
     template<typename Widget>
     Widget *child(const char *name) const
@@ -124,5 +129,6 @@ public:
 
     RecordingClipPlayer player;
     TfrmMain window;
+    TestSupport::NativePointer pointer{window};
     bool exposed = false;
 };

@@ -97,30 +97,19 @@ public:
         return grid()->defaultColumnWidth() == 30 && grid()->defaultRowHeight() == 20;
     }
 
-    QWindow *native() const { return window.windowHandle(); }
-    QPoint onWindow(QPoint gridPoint) const { return grid()->mapTo(&window, gridPoint); }
     QRect box(QPoint cell) const { return grid()->cellRect(cell.x(), cell.y()); }
 
-    void movePointer(QPoint gridPoint) const { QTest::mouseMove(native(), onWindow(gridPoint)); }
+    void movePointer(QPoint gridPoint) const { pointer.move(grid(), gridPoint); }
     void moveTo(QPoint cell) const { movePointer(cellCenter(cell)); }
-    void press(QPoint cell) const
-    {
-        QTest::mousePress(native(), Qt::LeftButton, {}, onWindow(cellCenter(cell)));
-    }
-    void release(QPoint gridPoint) const
-    {
-        QTest::mouseRelease(native(), Qt::LeftButton, {}, onWindow(gridPoint));
-    }
-    void click(QPoint cell) const
-    {
-        QTest::mouseClick(native(), Qt::LeftButton, {}, onWindow(cellCenter(cell)));
-    }
+    void press(QPoint cell) const { pointer.press(grid(), cellCenter(cell)); }
+    void release(QPoint gridPoint) const { pointer.release(grid(), gridPoint); }
+    void click(QPoint cell) const { pointer.click(grid(), cellCenter(cell)); }
 
     /// Moves the pointer onto the label strip under the board.
     void leaveGrid() const
     {
         QWidget *strip = child<QWidget>("pnlWaterBottom");
-        QTest::mouseMove(native(), strip->mapTo(&window, strip->rect().center()));
+        pointer.move(strip, strip->rect().center());
     }
 
     void key(Qt::Key key) const { QTest::keyClick(native(), key); }
@@ -133,7 +122,7 @@ public:
     QImage shown() const
     {
         settle();
-        const QRect area(onWindow({0, 0}), grid()->size());
+        const QRect area(grid()->mapTo(&window, QPoint(0, 0)), grid()->size());
         return window.screen()
             ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
             .toImage();
@@ -465,7 +454,7 @@ void BoardGridTest::dragShootsEveryCellCrossed()
 void BoardGridTest::doubleClickShootsOnce()
 {
     const QPoint cell = f->findWater();
-    QTest::mouseDClick(f->native(), Qt::LeftButton, {}, f->onWindow(f->cellCenter(cell)));
+    f->pointer.doubleClick(f->grid(), f->cellCenter(cell));
 
     QCOMPARE(f->shots(), 1);
     QCOMPARE(f->memoLines(), QStringList({"Missed."}));

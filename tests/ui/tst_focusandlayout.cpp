@@ -11,7 +11,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
-#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -22,7 +21,6 @@ namespace {
 class ActiveWindow : public WindowFixture
 {
 public:
-    QWindow *native() const { return window.windowHandle(); }
     QSplitter *splitter() const { return child<QSplitter>("splitHorizontal"); }
     QWidget *oceanTab() const { return child<QTabWidget>("pgePier")->tabBar(); }
     int memoHeight() const { return splitter()->sizes().value(1); }

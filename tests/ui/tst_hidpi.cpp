@@ -170,8 +170,8 @@ private:
     {
         static int timestamp = 0;
         timestamp += 10;
-        qt_handleMouseEvent(window.windowHandle(), local, window.mapToGlobal(local), Qt::NoButton,
-                            Qt::NoButton, QEvent::MouseMove, Qt::NoModifier, timestamp);
+        qt_handleMouseEvent(native(), local, window.mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                            QEvent::MouseMove, Qt::NoModifier, timestamp);
         QCoreApplication::processEvents();
     }
 };

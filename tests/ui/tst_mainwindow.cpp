@@ -210,7 +210,7 @@ void MainWindowTest::ctrlNStartsANewGameFromEveryControl()
         const QStringList memo = f.memoLines();
         control->setFocus();
 
-        QTest::keyClick(f.window.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(f.native(), Qt::Key_N, Qt::ControlModifier);
 
         QVERIFY2(f.game().ShotsTaken() == 0, where);
         QVERIFY2(f.cellsWhere(Orlet::Skerrow::IsShotAt).isEmpty(), where);
@@ -221,7 +221,7 @@ void MainWindowTest::ctrlNStartsANewGameFromEveryControl()
     }
     // Ctrl+Shift+N is no New Game.
     f.clickCell(f.findWater());
-    QTest::keyClick(f.window.windowHandle(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(f.native(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(f.game().ShotsTaken(), 1);
 }
 
