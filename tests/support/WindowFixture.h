@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTest>
 #include <QWindow>
 
@@ -124,6 +125,44 @@ public:
         editor->selectAll();
         editor->insert(text);
     }
+
+    QSplitter *splitter() const { return child<QSplitter>("splitHorizontal"); }
+    QWidget *splitterHandle() const { return splitter()->handle(1); }
+    int boardHeight() const { return splitter()->sizes().value(0); }
+    int memoHeight() const { return splitter()->sizes().value(1); }
+
+    /// Drags the splitter's handle from `grip`, a point of the handle,
+    /// through each point of `path`, in the window's coordinates, and lets
+    /// go at the last. The handle moves under the pointer, so the path is
+    /// planned in the window, not on the handle.
+    void dragSplitter(QPoint grip, const QList<QPoint> &path) const
+    {
+        pointer.press(splitterHandle(), grip);
+        for (const QPoint to : path)
+            pointer.move(&window, to);
+        pointer.release(&window, path.last());
+    }
+
+    /// Drags the splitter's handle from `grip` straight down by `dy` pixels,
+    /// up when negative.
+    void dragSplitterBy(QPoint grip, int dy) const
+    {
+        settleLayout();
+        dragSplitter(grip, {pointer.inWindow(splitterHandle(), grip) + QPoint(0, dy)});
+    }
+
+    /// Drags the splitter's handle by its top edge so that the memo below it
+    /// would be `height` pixels high.
+    void dragMemoTo(int height) const
+    {
+        settleLayout();
+        const int handleTop = splitter()->height() - splitter()->handleWidth() - height;
+        dragSplitterBy({splitterHandle()->width() / 2, 0}, handleTop - splitterHandle()->y());
+    }
+
+    /// Lets the window finish a layout it has put off: the events of the
+    /// pointer would let it happen in the middle of a drag planned before.
+    static void settleLayout() { QCoreApplication::processEvents(); }
 
     void newGame() const { window.findChild<QAction *>(QStringLiteral("btnNewGame"))->trigger(); }
 

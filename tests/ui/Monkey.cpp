@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
@@ -574,20 +573,20 @@ QString Monkey::resizeWindow()
 
 QString Monkey::dragSplitter()
 {
-    QWidget *handle = f.child<QSplitter>("splitHorizontal")->handle(1);
-    const QPoint start = f.pointer.inWindow(handle, pointIn(handle));
-    press(&f.window, start);
+    const QPoint grip = pointIn(f.splitterHandle());
+    const QPoint start = reach(f.splitterHandle(), grip);
+    QList<QPoint> path;
     QPoint at = start;
     for (int move = between(1, 3); move > 0; --move) {
         at.ry() += between(-300, 300);
         at.setY(std::max(at.y(), -50));
-        moveTo(&f.window, at);
+        path.append(at);
     }
-    release(&f.window, at);
+    f.dragSplitter(grip, path);
     return QStringLiteral("drag the splitter from y %1 to %2, memo now %3 high")
         .arg(start.y())
         .arg(at.y())
-        .arg(f.child<QSplitter>("splitHorizontal")->sizes().value(1));
+        .arg(f.memoHeight());
 }
 
 // --- What the window does --------------------------------------------------

@@ -8,7 +8,6 @@
 
 #include <QMessageBox>
 #include <QScreen>
-#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -124,7 +123,7 @@ void MainWindowTest::startState()
     QCOMPARE(f.player.played, QStringList({"HIT1", "MISS1"}));
 
     // The memo starts collapsed (it was empty until the two shots above).
-    QCOMPARE(f.child<QSplitter>("splitHorizontal")->sizes().value(1), 0);
+    QCOMPARE(f.memoHeight(), 0);
     QCOMPARE(f.memoLines().size(), 2);
 }
 
@@ -440,28 +439,17 @@ void MainWindowTest::shrinkingTheBoardBelowTheSelectionTakesNoShot()
 void MainWindowTest::splitterOpensAndSnapsTheMemo()
 {
     WindowFixture f;
-    auto *splitter = f.child<QSplitter>("splitHorizontal");
-    auto memoHeight = [splitter] { return splitter->sizes().value(1); };
-    QWidget *handle = splitter->handle(1);
+    const QPoint grip = f.splitterHandle()->rect().center();
     const int rowHeight = f.grid()->defaultRowHeight();
 
-    // The handle moves under the pointer, so the drag is planned on the screen.
-    auto drag = [&](int dy) {
-        const QPoint from = handle->mapToGlobal(handle->rect().center());
-        const QPoint to = from + QPoint(0, dy);
-        QTest::mousePress(handle, Qt::LeftButton, {}, handle->mapFromGlobal(from));
-        QTest::mouseMove(handle, handle->mapFromGlobal(to));
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(to));
-    };
-
-    drag(-150);
-    QVERIFY2(qAbs(memoHeight() - 150) <= 3, qPrintable(QString::number(memoHeight())));
+    f.dragSplitterBy(grip, -150);
+    QVERIFY2(qAbs(f.memoHeight() - 150) <= 3, qPrintable(QString::number(f.memoHeight())));
     QVERIFY(f.grid()->defaultRowHeight() < rowHeight);
     QCOMPARE(f.grid()->defaultRowHeight(), f.grid()->height() / 10);
 
     // Left 30 pixels or less, the memo closes and the board takes the room back.
-    drag(125);
-    QCOMPARE(memoHeight(), 0);
+    f.dragSplitterBy(grip, 125);
+    QCOMPARE(f.memoHeight(), 0);
     QCOMPARE(f.grid()->defaultRowHeight(), rowHeight);
 }
 
