@@ -36,6 +36,10 @@
         return QTest::qExec(&test, argc, argv);                                                              \
     }
 
+/// The grid's own colour, beyond its cells: the window sets it on the
+/// grid's palette in TfrmMain::styleForm().
+const QColor GridSkyBlue(166, 202, 240);
+
 /// The real main window, shown, with a clip player that records.
 class WindowFixture
 {

@@ -24,8 +24,6 @@ using TestSupport::PaintRecorder;
 namespace {
 
 const QColor Black(0, 0, 0);
-// The grid's own colour, beyond the cells.
-const QColor SkyBlue(166, 202, 240);
 const QColor WaterFill = BoardColors::toQColor(BoardColors::WaterColor);
 const QColor ShownBoatFill = BoardColors::toQColor(BoardColors::CheatBoatColor);
 const QColor HitFill = BoardColors::toQColor(BoardColors::HitColor);
@@ -283,10 +281,10 @@ void BoardGridTest::neighboursShareOneLineAndTheEdgesHaveNone()
     // Beyond the last column and row lies the grid's sky blue.
     const QRect last = f->box({columns - 1, rows - 1});
     for (int x = last.right() + 1; x < GridSize.width(); ++x)
-        QCOMPARE(image.pixelColor(x, last.center().y()), SkyBlue);
+        QCOMPARE(image.pixelColor(x, last.center().y()), GridSkyBlue);
     for (int y = last.bottom() + 1; y < GridSize.height(); ++y)
-        QCOMPARE(image.pixelColor(last.center().x(), y), SkyBlue);
-    QCOMPARE(image.pixelColor(GridSize.width() - 1, GridSize.height() - 1), SkyBlue);
+        QCOMPARE(image.pixelColor(last.center().x(), y), GridSkyBlue);
+    QCOMPARE(image.pixelColor(GridSize.width() - 1, GridSize.height() - 1), GridSkyBlue);
 }
 
 void BoardGridTest::framedCellHasAFourPixelBorder()

@@ -22,14 +22,12 @@
 namespace {
 
 constexpr QRgb Black = qRgb(0, 0, 0);
-// The grid's own colour, beyond the cells.
-constexpr QRgb SkyBlue = qRgb(166, 202, 240);
 const QSet<QRgb> BoardColours = {Black,
                                  BoardColors::toQColor(BoardColors::WaterColor).rgb(),
                                  BoardColors::toQColor(BoardColors::CheatBoatColor).rgb(),
                                  BoardColors::toQColor(BoardColors::HitColor).rgb(),
                                  BoardColors::toQColor(BoardColors::MissColor).rgb(),
-                                 SkyBlue};
+                                 GridSkyBlue.rgb()};
 
 /// Pixels of one colour next to each other along a line of the image.
 struct Run {
@@ -73,7 +71,7 @@ QList<CellSpan> cellSpans(const QList<Run> &runs)
         spans.append({runs[i].start, runs[i + 1].start, runs[i + 1].end()});
         i += 2;
     }
-    const bool stripOnly = i == runs.size() || (i + 1 == runs.size() && runs[i].colour == SkyBlue);
+    const bool stripOnly = i == runs.size() || (i + 1 == runs.size() && runs[i].colour == GridSkyBlue.rgb());
     return stripOnly ? spans : QList<CellSpan>();
 }
 

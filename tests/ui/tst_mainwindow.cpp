@@ -23,8 +23,6 @@ using Orlet::Skerrow::DisplayBoardSize;
 
 namespace {
 
-const QColor SkyBlue(166, 202, 240);
-
 // Cells of the whole board as drawn that are not open water, and whether
 // all lie inside rows x columns.
 int countShips(const Orlet::Skerrow::GameState &game, int rows, int columns, bool *allInside)
@@ -304,11 +302,11 @@ void MainWindowTest::layoutDividesTheGridAmongTheCells()
     const int spareRight = gridSize.width() - columns * cellSize.width();
     const int spareBottom = gridSize.height() - rows * cellSize.height();
     if (spareRight > 0)
-        QCOMPARE(image.pixelColor(gridSize.width() - 1, 2), SkyBlue);
+        QCOMPARE(image.pixelColor(gridSize.width() - 1, 2), GridSkyBlue);
     if (spareBottom > 0)
-        QCOMPARE(image.pixelColor(2, gridSize.height() - 1), SkyBlue);
+        QCOMPARE(image.pixelColor(2, gridSize.height() - 1), GridSkyBlue);
     if (spareRight == 0 && spareBottom == 0)
-        QVERIFY(image.pixelColor(gridSize.width() - 3, gridSize.height() - 3) != SkyBlue);
+        QVERIFY(image.pixelColor(gridSize.width() - 3, gridSize.height() - 3) != GridSkyBlue);
 }
 
 void MainWindowTest::badTextInASettingsBoxKeepsTheLastValue_data()
