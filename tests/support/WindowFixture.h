@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTest>
@@ -44,9 +45,14 @@ const QColor GridSkyBlue(166, 202, 240);
 class WindowFixture
 {
 public:
-    WindowFixture()
+    /// Shown in the middle of `screen`, or where the platform puts it.
+    explicit WindowFixture(QScreen *screen = nullptr)
         : window(player)
     {
+        if (screen) {
+            window.setScreen(screen);
+            window.move(screen->availableGeometry().center() - window.rect().center());
+        }
         window.show();
         exposed = QTest::qWaitForWindowExposed(&window);
     }
