@@ -5,28 +5,17 @@
 // Painting the board of the real window: a full repaint of a 30 x 30 board
 // at device pixel ratios 1 and 1.5, and how many cells one pointer move
 // repaints. The offscreen platform has a screen at each ratio.
-#include "sound/ClipPlayer.h"
 #include "support/PaintRecorder.h"
-#include "ui/SkerrowMain.h"
-#include "widgets/DrawGrid.h"
+#include "support/WindowFixture.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QSpinBox>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class SilentClipPlayer : public ClipPlayer
-{
-public:
-    void play(const char *) override {}
-};
 
 QScreen *screenNamed(const QString &name)
 {
@@ -39,42 +28,31 @@ QScreen *screenNamed(const QString &name)
 
 // The window, shown on the named screen, with a new game on a board of the
 // given size, and a count of the cells its grid paints.
-class BoardWindow
+class BoardWindow : public WindowFixture
 {
 public:
     explicit BoardWindow(int size, const QString &screenName = QStringLiteral("ratio-1"))
-        : window(player)
-        , grid(window.findChild<DrawGrid *>(QStringLiteral("gridPier")))
-        , painted(grid)
+        : WindowFixture(screenNamed(screenName))
     {
-        QScreen *screen = screenNamed(screenName);
-        window.setScreen(screen);
-        window.move(screen->availableGeometry().center() - window.rect().center());
-        window.findChild<QSpinBox *>(QStringLiteral("spnRows"))->setValue(size);
-        window.findChild<QSpinBox *>(QStringLiteral("spnColumns"))->setValue(size);
-        window.findChild<QAction *>(QStringLiteral("btnNewGame"))->trigger();
-        window.show();
-        exposed = QTest::qWaitForWindowExposed(&window);
+        spin("spnRows")->setValue(size);
+        spin("spnColumns")->setValue(size);
+        newGame();
         paintPending();
     }
 
-    QPoint cellCentre(int column, int row) const { return grid->cellRect(column, row).center(); }
-
     void movePointerTo(QPoint position) const
     {
-        QMouseEvent move(QEvent::MouseMove, position, grid->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(grid, &move);
+        QMouseEvent move(QEvent::MouseMove, position, paintedGrid->mapToGlobal(position), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(paintedGrid, &move);
     }
 
     // Runs the paints that updates have asked for, as the event loop would.
     static void paintPending() { QCoreApplication::processEvents(); }
 
-    SilentClipPlayer player;
-    TfrmMain window;
-    DrawGrid *grid;
-    TestSupport::PaintRecorder painted;
-    bool exposed = false;
+    // Found once: a search by name would be timed with every round.
+    DrawGrid *const paintedGrid = grid();
+    TestSupport::PaintRecorder painted{paintedGrid};
 };
 
 void FullRepaintOf30x30Board(benchmark::State &state, const char *screenName, qreal ratio)
@@ -82,13 +60,13 @@ void FullRepaintOf30x30Board(benchmark::State &state, const char *screenName, qr
     BoardWindow board(30, QString::fromLatin1(screenName));
     if (!board.exposed)
         return state.SkipWithError("the window was not shown");
-    if (board.grid->devicePixelRatioF() != ratio)
+    if (board.paintedGrid->devicePixelRatioF() != ratio)
         return state.SkipWithError("the window is not on the screen of that ratio");
-    QImage image(board.grid->size() * ratio, QImage::Format_RGB32);
+    QImage image(board.paintedGrid->size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     board.painted.clear();
     for (auto _ : state) {
-        board.grid->render(&image);
+        board.paintedGrid->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["cellsPainted"] =
@@ -104,8 +82,7 @@ void MovePointerBetween(benchmark::State &state, QPoint firstCell, QPoint second
     BoardWindow board(30);
     if (!board.exposed)
         return state.SkipWithError("the window was not shown");
-    const QPoint ends[2] = {board.cellCentre(firstCell.x(), firstCell.y()),
-                            board.cellCentre(secondCell.x(), secondCell.y()) + offset};
+    const QPoint ends[2] = {board.cellCenter(firstCell), board.cellCenter(secondCell) + offset};
     board.movePointerTo(ends[0]);
     BoardWindow::paintPending();
     board.painted.clear();

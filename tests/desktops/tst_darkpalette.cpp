@@ -6,7 +6,7 @@
 // that sets a dark Qt palette shows it: every word on the silver strip
 // stands out from it as WCAG asks of text.
 #include "ReadOutContrast.h"
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include <QFrame>
 #include <QStyleFactory>

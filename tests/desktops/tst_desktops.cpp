@@ -161,6 +161,33 @@ std::optional<Framed> waitUntilSettled(const QString &window)
     return std::nullopt;
 }
 
+// The game's window, shown and settled in the frame the window manager gave it.
+struct SettledWindow {
+    QString window; ///< its X id, as xdotool and xprop take it
+    Framed framed;
+};
+
+// Starts the game and waits until its window shows and settles in a frame;
+// nothing, and in `failure` what went wrong, when it does not.
+std::optional<SettledWindow> startSettled(Game &game, const char **failure)
+{
+    if (!game.start()) {
+        *failure = "the game did not start";
+        return std::nullopt;
+    }
+    const QString window = game.waitForWindow();
+    if (window.isEmpty()) {
+        *failure = "the game's window did not show";
+        return std::nullopt;
+    }
+    const std::optional<Framed> framed = waitUntilSettled(window);
+    if (!framed) {
+        *failure = "the window never settled in a frame";
+        return std::nullopt;
+    }
+    return SettledWindow{window, *framed};
+}
+
 // The last value a Wayland request or event carried in the client's log.
 QList<int> lastInLog(const QString &log, const char *message)
 {
@@ -220,25 +247,24 @@ private:
 void DesktopsTest::frameLiesInTheWorkArea()
 {
     Game game;
-    QVERIFY(game.start());
-    const QString window = game.waitForWindow();
-    QVERIFY2(!window.isEmpty(), "the game's window did not show");
-    const std::optional<Framed> framed = waitUntilSettled(window);
-    QVERIFY2(framed, "the window never settled in a frame");
+    const char *failure = "";
+    const std::optional<SettledWindow> opened = startSettled(game, &failure);
+    QVERIFY2(opened, failure);
+    const Framed &framed = opened->framed;
     const QList<int> area = propertyNumbers({QStringLiteral("-root")}, "_NET_WORKAREA");
     QVERIFY(area.size() >= 4);
     const QRect workArea(area[0], area[1], area[2], area[3]);
-    qInfo() << "work area" << workArea << "frame" << framed->outer() << "client" << framed->client << "scale"
+    qInfo() << "work area" << workArea << "frame" << framed.outer() << "client" << framed.client << "scale"
             << gameScale();
 
-    QVERIFY2(workArea.contains(framed->outer()), "part of the window's frame is outside the work area");
+    QVERIFY2(workArea.contains(framed.outer()), "part of the window's frame is outside the work area");
     const QSize wanted = scaled(WindowSize, gameScale());
     // At a fractional scale the window keeps a logical pixel free on each
     // side, as whole logical pixels cannot say where the device pixels end.
     const int rounding = gameScale() == std::floor(gameScale()) ? 0 : qCeil(2 * gameScale());
-    const QSize wantedFramed = wanted.grownBy(framed->frame) + QSize(rounding, rounding);
+    const QSize wantedFramed = wanted.grownBy(framed.frame) + QSize(rounding, rounding);
     if (wantedFramed.width() <= workArea.width() && wantedFramed.height() <= workArea.height())
-        QCOMPARE(framed->client.size(), wanted);
+        QCOMPARE(framed.client.size(), wanted);
 }
 
 // The window is placed once more as the window manager first frames it, and
@@ -248,13 +274,13 @@ void DesktopsTest::frameLiesInTheWorkArea()
 void DesktopsTest::restoredWindowStaysWhereThePlayerLeftIt()
 {
     Game game;
-    QVERIFY(game.start());
-    const QString window = game.waitForWindow();
-    QVERIFY2(!window.isEmpty(), "the game's window did not show");
-    const std::optional<Framed> opened = waitUntilSettled(window);
-    QVERIFY2(opened, "the window never settled in a frame");
+    const char *failure = "";
+    const std::optional<SettledWindow> settled = startSettled(game, &failure);
+    QVERIFY2(settled, failure);
+    const QString &window = settled->window;
+    const Framed &opened = settled->framed;
     const QString xdotool = QStringLiteral("xdotool");
-    const QSize smaller = opened->client.size() - QSize(60, 60);
+    const QSize smaller = opened.client.size() - QSize(60, 60);
     QVERIFY(output(xdotool,
                    {QStringLiteral("windowsize"), QStringLiteral("--sync"), window,
                     QString::number(smaller.width()), QString::number(smaller.height())}));
@@ -266,13 +292,13 @@ void DesktopsTest::restoredWindowStaysWhereThePlayerLeftIt()
     const std::optional<Framed> left = waitUntilSettled(window);
     QVERIFY2(left, "the moved window never settled");
     QCOMPARE(left->client.size(), smaller);
-    QVERIFY(left->client.topLeft() != opened->client.topLeft());
+    QVERIFY(left->client.topLeft() != opened.client.topLeft());
 
     QVERIFY(output(xdotool, {QStringLiteral("windowminimize"), QStringLiteral("--sync"), window}));
     QVERIFY(output(xdotool, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
     const std::optional<Framed> restored = waitUntilSettled(window);
     QVERIFY2(restored, "the restored window never settled");
-    qInfo() << "opened" << opened->client << "left" << left->client << "restored" << restored->client;
+    qInfo() << "opened" << opened.client << "left" << left->client << "restored" << restored->client;
     QCOMPARE(restored->client, left->client);
 }
 

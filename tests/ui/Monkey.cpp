@@ -4,8 +4,8 @@
 
 #include "Monkey.h"
 
-#include "WindowFixture.h"
 #include "model/Random.h"
+#include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
@@ -391,7 +390,7 @@ QString Monkey::holdBeyondCells()
 
     const QPoint cell = randomCell();
     press(grid, pointInCell(cell));
-    const QPoint pointer = grid->mapFrom(&f.window, inWindow(grid, beyondCells()));
+    const QPoint pointer = grid->mapFrom(&f.window, f.pointer.inWindow(grid, beyondCells()));
     dragTo(grid, pointer);
 
     // The grid steps toward the cell nearest the pointer.
@@ -437,7 +436,7 @@ QString Monkey::movePointerElsewhere()
 QString Monkey::leaveWindow()
 {
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(f.window.windowHandle(), &leave);
+    QCoreApplication::sendEvent(f.native(), &leave);
     m_expectedReadOut = DrawGrid::NoCell;
     m_pointerOutside = true;
     return QStringLiteral("leave the window");
@@ -509,7 +508,7 @@ QString Monkey::turnWheel()
     const int notches = between(-3, 3);
     QWheelEvent wheel(point, f.window.mapToGlobal(point), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(f.window.windowHandle(), &wheel);
+    QCoreApplication::sendEvent(f.native(), &wheel);
     return QStringLiteral("turn the wheel %1 notches over %2").arg(notches).arg(cellText(point));
 }
 
@@ -574,20 +573,20 @@ QString Monkey::resizeWindow()
 
 QString Monkey::dragSplitter()
 {
-    QWidget *handle = f.child<QSplitter>("splitHorizontal")->handle(1);
-    const QPoint start = inWindow(handle, pointIn(handle));
-    press(&f.window, start);
+    const QPoint grip = pointIn(f.splitterHandle());
+    const QPoint start = reach(f.splitterHandle(), grip);
+    QList<QPoint> path;
     QPoint at = start;
     for (int move = between(1, 3); move > 0; --move) {
         at.ry() += between(-300, 300);
         at.setY(std::max(at.y(), -50));
-        moveTo(&f.window, at);
+        path.append(at);
     }
-    release(&f.window, at);
+    f.dragSplitter(grip, path);
     return QStringLiteral("drag the splitter from y %1 to %2, memo now %3 high")
         .arg(start.y())
         .arg(at.y())
-        .arg(f.child<QSplitter>("splitHorizontal")->sizes().value(1));
+        .arg(f.memoHeight());
 }
 
 // --- What the window does --------------------------------------------------
@@ -787,26 +786,14 @@ QString Monkey::checkReadOut() const
 
 // --- The player's hands --------------------------------------------------------
 
-// Window coordinates: the events go in through the window, which finds the
-// widget under the pointer, grabs the mouse for a drag and sends enter and
-// leave as the pointer crosses widgets.
-QPoint Monkey::inWindow(QWidget *widget, QPoint at) const
-{
-    QPoint point = widget->mapTo(&f.window, at);
-    point.setX(std::min(point.x(), f.window.width() - 1));
-    point.setY(std::min(point.y(), f.window.height() - 1));
-    // QTest takes the null point for the window's centre.
-    return point.isNull() ? QPoint(0, 1) : point;
-}
-
 // The pointer comes back into the window before it does anything there, and
 // the window hears of it as from the platform.
 QPoint Monkey::reach(QWidget *widget, QPoint at)
 {
-    const QPoint point = inWindow(widget, at);
+    const QPoint point = f.pointer.inWindow(widget, at);
     if (m_pointerOutside) {
         QEnterEvent enter(point, point, f.window.mapToGlobal(point));
-        QCoreApplication::sendEvent(f.window.windowHandle(), &enter);
+        QCoreApplication::sendEvent(f.native(), &enter);
         m_pointerOutside = false;
     }
     return point;
@@ -814,36 +801,40 @@ QPoint Monkey::reach(QWidget *widget, QPoint at)
 
 void Monkey::click(QWidget *widget, QPoint at, Qt::MouseButton button)
 {
-    QTest::mouseClick(f.window.windowHandle(), button, {}, reach(widget, at));
+    reach(widget, at);
+    f.pointer.click(widget, at, button);
 }
 
 void Monkey::doubleClick(QWidget *widget, QPoint at)
 {
-    QTest::mouseDClick(f.window.windowHandle(), Qt::LeftButton, {}, reach(widget, at));
+    reach(widget, at);
+    f.pointer.doubleClick(widget, at);
 }
 
 void Monkey::press(QWidget *widget, QPoint at)
 {
-    QTest::mousePress(f.window.windowHandle(), Qt::LeftButton, {}, reach(widget, at));
+    reach(widget, at);
+    f.pointer.press(widget, at);
 }
 
 void Monkey::moveTo(QWidget *widget, QPoint at)
 {
-    QTest::mouseMove(f.window.windowHandle(), reach(widget, at));
+    reach(widget, at);
+    f.pointer.move(widget, at);
 }
 
 // A move with the left button held, delivered without running the event loop.
 void Monkey::dragTo(QWidget *widget, QPoint at)
 {
-    const QPoint point = inWindow(widget, at);
+    const QPoint point = f.pointer.inWindow(widget, at);
     QMouseEvent move(QEvent::MouseMove, point, f.window.mapToGlobal(point), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
-    QCoreApplication::sendEvent(f.window.windowHandle(), &move);
+    QCoreApplication::sendEvent(f.native(), &move);
 }
 
 void Monkey::release(QWidget *widget, QPoint at)
 {
-    QTest::mouseRelease(f.window.windowHandle(), Qt::LeftButton, {}, inWindow(widget, at));
+    f.pointer.release(widget, at);
 }
 
 // Keys go to the window, which hands them to the focused control; the
@@ -851,7 +842,7 @@ void Monkey::release(QWidget *widget, QPoint at)
 void Monkey::key(int pressed, Qt::KeyboardModifiers modifiers, quint32 scanCode, const QString &text,
                  int repeats)
 {
-    QWindow *window = f.window.windowHandle();
+    QWindow *window = f.native();
     for (int n = 0; n < repeats; ++n) {
         QKeyEvent down(QEvent::KeyPress, pressed, modifiers, scanCode, 0, 0, text, n > 0);
         QCoreApplication::sendEvent(window, &down);

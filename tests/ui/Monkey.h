@@ -80,7 +80,6 @@ private:
     QString checkPaint() const;
 
     // The player's hands.
-    QPoint inWindow(QWidget *widget, QPoint at) const;
     QPoint reach(QWidget *widget, QPoint at);
     void click(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
     void doubleClick(QWidget *widget, QPoint at);

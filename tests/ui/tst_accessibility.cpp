@@ -5,7 +5,7 @@
 // What assistive technology reads from the window: names, buddies, the
 // board as a table whose focus follows the selected cell, and the events
 // that keep a client's copy of the cells current and speak the shots.
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include <QAccessible>
 #include <QToolBar>

@@ -5,8 +5,8 @@
 // The board grid on the real window: its pixels, the frame that follows the
 // pointer, what a pointer move repaints, shooting by mouse and keyboard, and
 // the Cheats hot key.
-#include "WindowFixture.h"
 #include "support/PaintRecorder.h"
+#include "support/WindowFixture.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -24,8 +24,6 @@ using TestSupport::PaintRecorder;
 namespace {
 
 const QColor Black(0, 0, 0);
-// The grid's own colour, beyond the cells.
-const QColor SkyBlue(166, 202, 240);
 const QColor WaterFill = BoardColors::toQColor(BoardColors::WaterColor);
 const QColor ShownBoatFill = BoardColors::toQColor(BoardColors::CheatBoatColor);
 const QColor HitFill = BoardColors::toQColor(BoardColors::HitColor);
@@ -97,30 +95,19 @@ public:
         return grid()->defaultColumnWidth() == 30 && grid()->defaultRowHeight() == 20;
     }
 
-    QWindow *native() const { return window.windowHandle(); }
-    QPoint onWindow(QPoint gridPoint) const { return grid()->mapTo(&window, gridPoint); }
     QRect box(QPoint cell) const { return grid()->cellRect(cell.x(), cell.y()); }
 
-    void movePointer(QPoint gridPoint) const { QTest::mouseMove(native(), onWindow(gridPoint)); }
+    void movePointer(QPoint gridPoint) const { pointer.move(grid(), gridPoint); }
     void moveTo(QPoint cell) const { movePointer(cellCenter(cell)); }
-    void press(QPoint cell) const
-    {
-        QTest::mousePress(native(), Qt::LeftButton, {}, onWindow(cellCenter(cell)));
-    }
-    void release(QPoint gridPoint) const
-    {
-        QTest::mouseRelease(native(), Qt::LeftButton, {}, onWindow(gridPoint));
-    }
-    void click(QPoint cell) const
-    {
-        QTest::mouseClick(native(), Qt::LeftButton, {}, onWindow(cellCenter(cell)));
-    }
+    void press(QPoint cell) const { pointer.press(grid(), cellCenter(cell)); }
+    void release(QPoint gridPoint) const { pointer.release(grid(), gridPoint); }
+    void click(QPoint cell) const { pointer.click(grid(), cellCenter(cell)); }
 
     /// Moves the pointer onto the label strip under the board.
     void leaveGrid() const
     {
         QWidget *strip = child<QWidget>("pnlWaterBottom");
-        QTest::mouseMove(native(), strip->mapTo(&window, strip->rect().center()));
+        pointer.move(strip, strip->rect().center());
     }
 
     void key(Qt::Key key) const { QTest::keyClick(native(), key); }
@@ -133,7 +120,7 @@ public:
     QImage shown() const
     {
         settle();
-        const QRect area(onWindow({0, 0}), grid()->size());
+        const QRect area(grid()->mapTo(&window, QPoint(0, 0)), grid()->size());
         return window.screen()
             ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
             .toImage();
@@ -293,10 +280,10 @@ void BoardGridTest::neighboursShareOneLineAndTheEdgesHaveNone()
     // Beyond the last column and row lies the grid's sky blue.
     const QRect last = f->box({columns - 1, rows - 1});
     for (int x = last.right() + 1; x < GridSize.width(); ++x)
-        QCOMPARE(image.pixelColor(x, last.center().y()), SkyBlue);
+        QCOMPARE(image.pixelColor(x, last.center().y()), GridSkyBlue);
     for (int y = last.bottom() + 1; y < GridSize.height(); ++y)
-        QCOMPARE(image.pixelColor(last.center().x(), y), SkyBlue);
-    QCOMPARE(image.pixelColor(GridSize.width() - 1, GridSize.height() - 1), SkyBlue);
+        QCOMPARE(image.pixelColor(last.center().x(), y), GridSkyBlue);
+    QCOMPARE(image.pixelColor(GridSize.width() - 1, GridSize.height() - 1), GridSkyBlue);
 }
 
 void BoardGridTest::framedCellHasAFourPixelBorder()
@@ -464,7 +451,7 @@ void BoardGridTest::dragShootsEveryCellCrossed()
 void BoardGridTest::doubleClickShootsOnce()
 {
     const QPoint cell = f->findWater();
-    QTest::mouseDClick(f->native(), Qt::LeftButton, {}, f->onWindow(f->cellCenter(cell)));
+    f->pointer.doubleClick(f->grid(), f->cellCenter(cell));
 
     QCOMPARE(f->shots(), 1);
     QCOMPARE(f->memoLines(), QStringList({"Missed."}));

@@ -4,14 +4,13 @@
 
 // The keyboard's way through the window, and how the memo, the splitter and
 // the settings boxes answer the window, the splitter handle and the wheel.
-#include "WindowFixture.h"
 #include "support/TurnWheel.h"
+#include "support/WindowFixture.h"
 
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
-#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -22,11 +21,7 @@ namespace {
 class ActiveWindow : public WindowFixture
 {
 public:
-    QWindow *native() const { return window.windowHandle(); }
-    QSplitter *splitter() const { return child<QSplitter>("splitHorizontal"); }
     QWidget *oceanTab() const { return child<QTabWidget>("pgePier")->tabBar(); }
-    int memoHeight() const { return splitter()->sizes().value(1); }
-    int boardHeight() const { return splitter()->sizes().value(0); }
 
     /// The focused control, by its name in the form; the page control's tab
     /// stands for the page control.
@@ -36,19 +31,6 @@ public:
         if (!focused)
             return QStringLiteral("(none)");
         return focused == oceanTab() ? QStringLiteral("pgePier") : focused->objectName();
-    }
-
-    /// Drags the splitter handle so that the memo below it would be
-    /// `height` pixels high.
-    void dragMemoTo(int height) const
-    {
-        QWidget *handle = splitter()->handle(1);
-        const int handleTop = splitter()->height() - splitter()->handleWidth() - height;
-        const QPoint grip(handle->width() / 2, 0);
-        const QPoint to = handle->mapFromGlobal(splitter()->mapToGlobal(QPoint(grip.x(), handleTop)));
-        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
-        QTest::mouseMove(handle, to);
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
     }
 
     bool resizeTo(QSize size)
@@ -93,6 +75,9 @@ void FocusAndLayoutTest::init()
 {
     f = std::make_unique<ActiveWindow>();
     QVERIFY(f->activate());
+    // The window still has a layout pending once active: the sizes a test
+    // reads before a drag are those of the layout the drag moves.
+    WindowFixture::settleLayout();
 }
 
 void FocusAndLayoutTest::cleanup()

@@ -7,8 +7,8 @@
 // on whole device pixels, and the pointer finds the cell it is over.
 // Everything is read from the window as it is on the screen, in device
 // pixels.
-#include "WindowFixture.h"
 #include "support/PaintRecorder.h"
+#include "support/WindowFixture.h"
 
 #include <QAccessible>
 #include <QBackingStore>
@@ -22,14 +22,12 @@
 namespace {
 
 constexpr QRgb Black = qRgb(0, 0, 0);
-// The grid's own colour, beyond the cells.
-constexpr QRgb SkyBlue = qRgb(166, 202, 240);
 const QSet<QRgb> BoardColours = {Black,
                                  BoardColors::toQColor(BoardColors::WaterColor).rgb(),
                                  BoardColors::toQColor(BoardColors::CheatBoatColor).rgb(),
                                  BoardColors::toQColor(BoardColors::HitColor).rgb(),
                                  BoardColors::toQColor(BoardColors::MissColor).rgb(),
-                                 SkyBlue};
+                                 GridSkyBlue.rgb()};
 
 /// Pixels of one colour next to each other along a line of the image.
 struct Run {
@@ -73,7 +71,7 @@ QList<CellSpan> cellSpans(const QList<Run> &runs)
         spans.append({runs[i].start, runs[i + 1].start, runs[i + 1].end()});
         i += 2;
     }
-    const bool stripOnly = i == runs.size() || (i + 1 == runs.size() && runs[i].colour == SkyBlue);
+    const bool stripOnly = i == runs.size() || (i + 1 == runs.size() && runs[i].colour == GridSkyBlue.rgb());
     return stripOnly ? spans : QList<CellSpan>();
 }
 
@@ -170,8 +168,8 @@ private:
     {
         static int timestamp = 0;
         timestamp += 10;
-        qt_handleMouseEvent(window.windowHandle(), local, window.mapToGlobal(local), Qt::NoButton,
-                            Qt::NoButton, QEvent::MouseMove, Qt::NoModifier, timestamp);
+        qt_handleMouseEvent(native(), local, window.mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                            QEvent::MouseMove, Qt::NoModifier, timestamp);
         QCoreApplication::processEvents();
     }
 };

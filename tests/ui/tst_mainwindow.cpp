@@ -3,12 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window's lifecycle, layout and settings, driven as a player would.
-#include "WindowFixture.h"
 #include "support/ScribbleOverFreedMemory.h"
+#include "support/WindowFixture.h"
 
 #include <QMessageBox>
 #include <QScreen>
-#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -23,8 +22,6 @@ using Orlet::Skerrow::CellState;
 using Orlet::Skerrow::DisplayBoardSize;
 
 namespace {
-
-const QColor SkyBlue(166, 202, 240);
 
 // Cells of the whole board as drawn that are not open water, and whether
 // all lie inside rows x columns.
@@ -123,7 +120,7 @@ void MainWindowTest::startState()
     QCOMPARE(f.player.played, QStringList({"HIT1", "MISS1"}));
 
     // The memo starts collapsed (it was empty until the two shots above).
-    QCOMPARE(f.child<QSplitter>("splitHorizontal")->sizes().value(1), 0);
+    QCOMPARE(f.memoHeight(), 0);
     QCOMPARE(f.memoLines().size(), 2);
 }
 
@@ -209,7 +206,7 @@ void MainWindowTest::ctrlNStartsANewGameFromEveryControl()
         const QStringList memo = f.memoLines();
         control->setFocus();
 
-        QTest::keyClick(f.window.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(f.native(), Qt::Key_N, Qt::ControlModifier);
 
         QVERIFY2(f.game().ShotsTaken() == 0, where);
         QVERIFY2(f.cellsWhere(Orlet::Skerrow::IsShotAt).isEmpty(), where);
@@ -220,7 +217,7 @@ void MainWindowTest::ctrlNStartsANewGameFromEveryControl()
     }
     // Ctrl+Shift+N is no New Game.
     f.clickCell(f.findWater());
-    QTest::keyClick(f.window.windowHandle(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(f.native(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(f.game().ShotsTaken(), 1);
 }
 
@@ -304,11 +301,11 @@ void MainWindowTest::layoutDividesTheGridAmongTheCells()
     const int spareRight = gridSize.width() - columns * cellSize.width();
     const int spareBottom = gridSize.height() - rows * cellSize.height();
     if (spareRight > 0)
-        QCOMPARE(image.pixelColor(gridSize.width() - 1, 2), SkyBlue);
+        QCOMPARE(image.pixelColor(gridSize.width() - 1, 2), GridSkyBlue);
     if (spareBottom > 0)
-        QCOMPARE(image.pixelColor(2, gridSize.height() - 1), SkyBlue);
+        QCOMPARE(image.pixelColor(2, gridSize.height() - 1), GridSkyBlue);
     if (spareRight == 0 && spareBottom == 0)
-        QVERIFY(image.pixelColor(gridSize.width() - 3, gridSize.height() - 3) != SkyBlue);
+        QVERIFY(image.pixelColor(gridSize.width() - 3, gridSize.height() - 3) != GridSkyBlue);
 }
 
 void MainWindowTest::badTextInASettingsBoxKeepsTheLastValue_data()
@@ -417,28 +414,17 @@ void MainWindowTest::growingTheBoardKeepsTheGame()
 void MainWindowTest::splitterOpensAndSnapsTheMemo()
 {
     WindowFixture f;
-    auto *splitter = f.child<QSplitter>("splitHorizontal");
-    auto memoHeight = [splitter] { return splitter->sizes().value(1); };
-    QWidget *handle = splitter->handle(1);
+    const QPoint grip = f.splitterHandle()->rect().center();
     const int rowHeight = f.grid()->defaultRowHeight();
 
-    // The handle moves under the pointer, so the drag is planned on the screen.
-    auto drag = [&](int dy) {
-        const QPoint from = handle->mapToGlobal(handle->rect().center());
-        const QPoint to = from + QPoint(0, dy);
-        QTest::mousePress(handle, Qt::LeftButton, {}, handle->mapFromGlobal(from));
-        QTest::mouseMove(handle, handle->mapFromGlobal(to));
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(to));
-    };
-
-    drag(-150);
-    QVERIFY2(qAbs(memoHeight() - 150) <= 3, qPrintable(QString::number(memoHeight())));
+    f.dragSplitterBy(grip, -150);
+    QVERIFY2(qAbs(f.memoHeight() - 150) <= 3, qPrintable(QString::number(f.memoHeight())));
     QVERIFY(f.grid()->defaultRowHeight() < rowHeight);
     QCOMPARE(f.grid()->defaultRowHeight(), f.grid()->height() / 10);
 
     // Left 30 pixels or less, the memo closes and the board takes the room back.
-    drag(125);
-    QCOMPARE(memoHeight(), 0);
+    f.dragSplitterBy(grip, 125);
+    QCOMPARE(f.memoHeight(), 0);
     QCOMPARE(f.grid()->defaultRowHeight(), rowHeight);
 }
 

@@ -6,7 +6,7 @@
 // checked after every one. SKERROW_MONKEY_SEED replays a run; without it
 // every run plays a new stream.
 #include "Monkey.h"
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include <QElapsedTimer>
 

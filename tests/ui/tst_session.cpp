@@ -7,7 +7,7 @@
 // the event loop. In the sanitizer build LeakSanitizer looks at the exit for
 // memory that the session allocated and lost, and fails the test if it finds
 // any.
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include <QTimer>
 

@@ -4,7 +4,7 @@
 
 // What a shot shows in the window: the clip asked for, the memo's new lines
 // and the counter labels.
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 using Orlet::Skerrow::CellKind;
 using Orlet::Skerrow::CellState;

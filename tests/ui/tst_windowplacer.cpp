@@ -8,7 +8,7 @@
 // fits, with nothing off the screen; a window the player moved stays where
 // it was put, unless taken to a screen that cannot hold it.
 // SKERROW_SCREEN_TOO_SMALL says which case the run's screen makes.
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include <QScreen>
 #include <QToolBar>

@@ -3,11 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The kit of the window tests: the real window with a recording clip
-// player, ways to find and drive its controls and cells, and the main()
-// every window test shares.
+// player, ways to find and drive its controls and cells, a pointer driven
+// through its native window, and the main() every window test shares.
 #pragma once
 
-#include "RecordingClipPlayer.h"
+#include "support/NativePointer.h"
+#include "support/RecordingClipPlayer.h"
 #include "ui/BoardColors.h"
 #include "ui/SkerrowApplication.h"
 #include "ui/SkerrowMain.h"
@@ -17,8 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -33,13 +37,22 @@
         return QTest::qExec(&test, argc, argv);                                                              \
     }
 
+/// The grid's own colour, beyond its cells: the window sets it on the
+/// grid's palette in TfrmMain::styleForm().
+const QColor GridSkyBlue(166, 202, 240);
+
 /// The real main window, shown, with a clip player that records.
 class WindowFixture
 {
 public:
-    WindowFixture()
+    /// Shown in the middle of `screen`, or where the platform puts it.
+    explicit WindowFixture(QScreen *screen = nullptr)
         : window(player)
     {
+        if (screen) {
+            window.setScreen(screen);
+            window.move(screen->availableGeometry().center() - window.rect().center());
+        }
         window.show();
         exposed = QTest::qWaitForWindowExposed(&window);
     }
@@ -51,6 +64,9 @@ public:
         window.activateWindow();
         return exposed && QTest::qWaitForWindowActive(&window);
     }
+
+    /// The platform's window, where keys and the pointer come in.
+    QWindow *native() const { return window.windowHandle(); }
 
     template<typename Widget>
     Widget *child(const char *name) const
@@ -120,9 +136,48 @@ public:
         editor->insert(text);
     }
 
+    QSplitter *splitter() const { return child<QSplitter>("splitHorizontal"); }
+    QWidget *splitterHandle() const { return splitter()->handle(1); }
+    int boardHeight() const { return splitter()->sizes().value(0); }
+    int memoHeight() const { return splitter()->sizes().value(1); }
+
+    /// Drags the splitter's handle from `grip`, a point of the handle,
+    /// through each point of `path`, in the window's coordinates, and lets
+    /// go at the last. The handle moves under the pointer, so the path is
+    /// planned in the window, not on the handle.
+    void dragSplitter(QPoint grip, const QList<QPoint> &path) const
+    {
+        pointer.press(splitterHandle(), grip);
+        for (const QPoint to : path)
+            pointer.move(&window, to);
+        pointer.release(&window, path.last());
+    }
+
+    /// Drags the splitter's handle from `grip` straight down by `dy` pixels,
+    /// up when negative.
+    void dragSplitterBy(QPoint grip, int dy) const
+    {
+        settleLayout();
+        dragSplitter(grip, {pointer.inWindow(splitterHandle(), grip) + QPoint(0, dy)});
+    }
+
+    /// Drags the splitter's handle by its top edge so that the memo below it
+    /// would be `height` pixels high.
+    void dragMemoTo(int height) const
+    {
+        settleLayout();
+        const int handleTop = splitter()->height() - splitter()->handleWidth() - height;
+        dragSplitterBy({splitterHandle()->width() / 2, 0}, handleTop - splitterHandle()->y());
+    }
+
+    /// Lets the window finish a layout it has put off: the events of the
+    /// pointer would let it happen in the middle of a drag planned before.
+    static void settleLayout() { QCoreApplication::processEvents(); }
+
     void newGame() const { window.findChild<QAction *>(QStringLiteral("btnNewGame"))->trigger(); }
 
     RecordingClipPlayer player;
     TfrmMain window;
+    TestSupport::NativePointer pointer{window};
     bool exposed = false;
 };
