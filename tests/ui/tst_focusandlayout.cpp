@@ -202,6 +202,8 @@ void FocusAndLayoutTest::memoSnapsShutAtThirtyPixels_data()
     QTest::newRow("closed down to 30") << 120 << 30 << 0;
     QTest::newRow("closed down to 29") << 120 << 29 << 0;
     QTest::newRow("closed down to 1") << 120 << 1 << 0;
+    QTest::newRow("opened to 150") << 0 << 150 << 150;
+    QTest::newRow("closed from 150 down to 25") << 150 << 25 << 0;
 }
 
 void FocusAndLayoutTest::memoSnapsShutAtThirtyPixels()
@@ -209,6 +211,7 @@ void FocusAndLayoutTest::memoSnapsShutAtThirtyPixels()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(int, left);
+    const int closedRowHeight = f->grid()->defaultRowHeight();
     if (from > 0)
         f->dragMemoTo(from);
     QCOMPARE(f->memoHeight(), from);
@@ -219,6 +222,11 @@ void FocusAndLayoutTest::memoSnapsShutAtThirtyPixels()
     QCOMPARE(f->memoHeight(), left);
     QCOMPARE(f->boardHeight(), total - left);
     QCOMPARE(f->grid()->defaultRowHeight(), f->grid()->height() / 10);
+    // The cells give the memo its room and take it back once it closes.
+    if (left > 0)
+        QVERIFY(f->grid()->defaultRowHeight() < closedRowHeight);
+    else
+        QCOMPARE(f->grid()->defaultRowHeight(), closedRowHeight);
 }
 
 void FocusAndLayoutTest::boardPanelNeverGoesBelowThirtyPixels()

@@ -73,7 +73,6 @@ private slots:
     void badTextInASettingsBoxKeepsTheLastValue_data();
     void badTextInASettingsBoxKeepsTheLastValue();
     void growingTheBoardKeepsTheGame();
-    void splitterOpensAndSnapsTheMemo();
     void exceptionInAHandlerIsReportedAndTheLoopGoesOn_data();
     void exceptionInAHandlerIsReportedAndTheLoopGoesOn();
     void destroyingTheWindowWithTheBoardFocusedCallsNoHandler();
@@ -409,23 +408,6 @@ void MainWindowTest::growingTheBoardKeepsTheGame()
     QCOMPARE(f.memoLines().first(), QStringLiteral("That's not a legal shot."));
     QCOMPARE(f.label("lblShotsTaken"), QStringLiteral("2"));
     QCOMPARE(f.player.played, played);
-}
-
-void MainWindowTest::splitterOpensAndSnapsTheMemo()
-{
-    WindowFixture f;
-    const QPoint grip = f.splitterHandle()->rect().center();
-    const int rowHeight = f.grid()->defaultRowHeight();
-
-    f.dragSplitterBy(grip, -150);
-    QVERIFY2(qAbs(f.memoHeight() - 150) <= 3, qPrintable(QString::number(f.memoHeight())));
-    QVERIFY(f.grid()->defaultRowHeight() < rowHeight);
-    QCOMPARE(f.grid()->defaultRowHeight(), f.grid()->height() / 10);
-
-    // Left 30 pixels or less, the memo closes and the board takes the room back.
-    f.dragSplitterBy(grip, 125);
-    QCOMPARE(f.memoHeight(), 0);
-    QCOMPARE(f.grid()->defaultRowHeight(), rowHeight);
 }
 
 void MainWindowTest::exceptionInAHandlerIsReportedAndTheLoopGoesOn_data()
