@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-/// The fills of the board's cells, one place for the window and its tests.
+/// The fills of the board's cells and of the grid around them, one place for the window and its tests.
 namespace BoardColors {
 
 /// A colour laid out as 0x00BBGGRR: red in the lowest byte.
@@ -18,6 +18,8 @@ constexpr TColor WaterColor = 0x00FFFF00;
 constexpr TColor HitColor = 0x000000FF;
 constexpr TColor MissColor = 0x00FF0000;
 constexpr TColor CheatBoatColor = 0x0000FFFF;
+/// Sky blue, what the cells leave of the grid beyond the last column and row.
+constexpr TColor GridColor = 0x00F0CAA6;
 
 inline QColor toQColor(TColor color)
 {

@@ -112,9 +112,8 @@ void TfrmMain::styleForm()
     strip.setColor(QPalette::Window, QColor(192, 192, 192));
     strip.setColor(QPalette::WindowText, Qt::black);
     ui->pnlWaterBottom->setPalette(strip);
-    // Sky blue fills what the board's cells leave of the grid.
     QPalette board = ui->gridPier->palette();
-    board.setColor(ui->gridPier->backgroundRole(), QColor(166, 202, 240));
+    board.setColor(ui->gridPier->backgroundRole(), toQColor(GridColor));
     ui->gridPier->setPalette(board);
     // The row and column change with every cell the pointer crosses. Fixed
     // in size and filling their own background, they repaint alone: no new

@@ -37,9 +37,8 @@
         return QTest::qExec(&test, argc, argv);                                                              \
     }
 
-/// The grid's own colour, beyond its cells: the window sets it on the
-/// grid's palette in TfrmMain::styleForm().
-const QColor GridSkyBlue(166, 202, 240);
+/// The grid's own colour, beyond its cells.
+const QColor GridSkyBlue = BoardColors::toQColor(BoardColors::GridColor);
 
 /// The real main window, shown, with a clip player that records.
 class WindowFixture
