@@ -34,14 +34,35 @@ void MonitorRecorder::stop()
     parec.waitForFinished(5000);
 }
 
-double MonitorRecorder::timeOfSample(double index) const
-{
-    return firstSampleTime + index / sampleRate;
-}
+namespace {
+
+// Arrivals over which a sample's date is taken: hundreds of them.
+constexpr double datingSpan = 1.0;
+
+} // namespace
 
 double MonitorRecorder::sampleAtTime(double seconds) const
 {
-    return (seconds - firstSampleTime) * sampleRate;
+    // Near or past the end, the last second of arrivals dates it.
+    const double datedFrom = arrivalTimes.empty() ? seconds : std::min(seconds, arrivalTimes.back() - datingSpan);
+    return (seconds - firstSampleTimeFrom(datedFrom, datingSpan)) * sampleRate;
+}
+
+double MonitorRecorder::datingShift() const
+{
+    if (arrivalTimes.empty())
+        return 0.0;
+    return firstSampleTimeFrom(arrivalTimes.back() - datingSpan, datingSpan)
+        - firstSampleTimeFrom(arrivalTimes.front(), datingSpan);
+}
+
+double MonitorRecorder::firstSampleTimeFrom(double seconds, double span) const
+{
+    double earliest = 1e300;
+    const auto from = std::lower_bound(arrivalTimes.begin(), arrivalTimes.end(), seconds);
+    for (auto at = from; at != arrivalTimes.end() && *at <= seconds + span; ++at)
+        earliest = std::min(earliest, firstSampleTimes[std::size_t(at - arrivalTimes.begin())]);
+    return earliest;
 }
 
 void MonitorRecorder::takeOutput()
@@ -54,6 +75,6 @@ void MonitorRecorder::takeOutput()
     for (qsizetype at = 0; at < whole; at += 2)
         recorded.push_back(qFromLittleEndian<qint16>(pendingBytes.constData() + at) / 32768.0f);
     pendingBytes.remove(0, whole);
-    ++arrivalCount;
-    firstSampleTime = std::min(firstSampleTime, now - double(recorded.size()) / sampleRate);
+    arrivalTimes.push_back(now);
+    firstSampleTimes.push_back(now - double(recorded.size()) / sampleRate);
 }

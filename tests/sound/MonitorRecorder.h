@@ -14,7 +14,11 @@
 ///
 /// The date comes from the arrivals: a sample can only arrive after it was
 /// made, so the earliest of (arrival time - samples before it / rate) over
-/// all arrivals is the best estimate of when the first sample was made.
+/// the arrivals of the next second is a close estimate of when the first
+/// sample was made, as seen from that moment. A server that drops some of
+/// the recording on its way (rarely, on a busy machine) moves that estimate
+/// for what follows, and only for that: each moment is dated from the
+/// arrivals after it.
 class MonitorRecorder : public QObject
 {
     Q_OBJECT
@@ -31,12 +35,14 @@ public:
 
     /// The samples so far, scaled to [-1, 1).
     const std::vector<float> &samples() const { return recorded; }
-    /// Seconds on the steady clock at which sample `index` was made.
-    double timeOfSample(double index) const;
     /// The sample made at `seconds` on the steady clock.
     double sampleAtTime(double seconds) const;
     /// How many times data arrived.
-    int arrivals() const { return arrivalCount; }
+    int arrivals() const { return int(arrivalTimes.size()); }
+    /// How much later the first sample is dated from the recording's last
+    /// second than from its first, in seconds: near zero where nothing was
+    /// dropped on the way.
+    double datingShift() const;
 
 private:
     void takeOutput();
@@ -45,6 +51,10 @@ private:
     QProcess parec;
     QByteArray pendingBytes;
     std::vector<float> recorded;
-    double firstSampleTime = 1e300;
-    int arrivalCount = 0;
+    /// The earliest date of the first sample over the arrivals from
+    /// `seconds` on, for `span` seconds.
+    double firstSampleTimeFrom(double seconds, double span) const;
+
+    std::vector<double> arrivalTimes;
+    std::vector<double> firstSampleTimes; /**< as dated by each arrival */
 };
