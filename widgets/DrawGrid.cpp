@@ -20,6 +20,11 @@
 
 namespace {
 
+// From Qt 6.8 on a message is announced, after the focus event: the chosen
+// cell's new state is spoken before its messages. Before, it changes the
+// cell's description, which must be current before the focus arrives.
+constexpr bool announcementFollowsFocus = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
 // Where the grid's logical pixels land on the device, from its place in the
 // window: what it paints is then where Qt clips its paints and where it
 // reports the pointer.
@@ -229,12 +234,16 @@ void DrawGrid::tellAnnouncement(DrawGridAccessible &accessible)
     QAccessible::updateAccessibility(&event);
 }
 #else
-// Qt 6.4 has no announcement of its own, and Orca ignores name changes of
-// table cells; it reads the description with the focused cell, so the focus
-// event goes out first. The change event then keeps a client's copy current.
-// A message about the board changes the board's description: Orca 43 speaks
-// it as a focus event reaches the board with no cell selected, sent again
-// here or as a new game takes the selection away.
+// Qt 6.4 has no announcement of its own. Orca 43 speaks neither a cell's
+// name change nor its description change (it looks for the new text in the
+// event, where Qt 6.4 puts the cell); it reads the description with the
+// focused cell, from its own copy, which the change event brings up to
+// date. So that event goes out before the focus: on a busy machine Orca may
+// present the focused cell before it has read an event sent after, and
+// spoke the old description then. A message about the board changes the
+// board's description: Orca 43 speaks it as a focus event reaches the board
+// with no cell selected, sent again here or as a new game takes the
+// selection away.
 void DrawGrid::tellAnnouncement(DrawGridAccessible &accessible)
 {
     if (m_announcedCell != NoCell)
@@ -427,12 +436,15 @@ bool DrawGrid::eventFilter(QObject *watched, QEvent *event)
 }
 
 // The player chose a cell: the owner hears of it first, then the selection
-// moves and both cells repaint, which shows what the choice did.
+// moves and both cells repaint, which shows what the choice did. A message
+// the owner told meanwhile goes out with the focus (see tellAnnouncement).
 void DrawGrid::chooseCell(QPoint cell)
 {
     m_choosing = true;
     emit selectCell(cell.x(), cell.y());
     m_choosing = false;
+    if (!announcementFollowsFocus)
+        sendAnnouncement();
     moveSelection(cell);
     sendAnnouncement();
 }

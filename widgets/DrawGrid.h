@@ -136,8 +136,9 @@ public:
     /// reader speaks wherever the focus is; before, it becomes the cell's or
     /// the board's description until the next one, and a screen reader
     /// speaks it with the focus on that cell or on the board with no cell
-    /// selected. Told while the owner answers selectCell, it goes out once
-    /// the focus has moved to the chosen cell.
+    /// selected. Told while the owner answers selectCell, it goes out with
+    /// the focus event for the chosen cell: after it from Qt 6.8 on, before
+    /// it before.
     void announce(QPoint cell, const QString &message);
     /// What the last message adds to the description of the cell, or with
     /// NoCell of the board: empty for every other one, and from Qt 6.8 on,
@@ -202,9 +203,8 @@ private:
     std::optional<AimedPointer> m_aimedPointer;
     QPoint m_announcedCell = NoCell;
     QString m_announcement;
-    /// While the owner answers a choice, an announcement waits until the
-    /// focus is on the chosen cell: a screen reader speaks only the
-    /// description of the cell it presents.
+    /// While the owner answers a choice, an announcement waits to go out
+    /// with the focus event for the chosen cell.
     bool m_choosing = false;
     bool m_announcementWaiting = false;
 };

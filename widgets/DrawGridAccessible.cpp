@@ -82,7 +82,8 @@ void DrawGridAccessible::allNamesChanged() const
 
 void DrawGridAccessible::descriptionChanged(QPoint cell) const
 {
-    // Made here if need be: the focused cell it is meant for has been.
+    // Made here if need be: on a choice this goes out before the focus
+    // event, which would make it.
     cellAt(cell.y(), cell.x());
     notify(cell, QAccessible::DescriptionChanged);
 }

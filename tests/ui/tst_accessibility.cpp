@@ -29,10 +29,16 @@ struct CellEvent {
 };
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-// From Qt 6.8 on, the board's messages go out as announcements.
+// From Qt 6.8 on, the board's messages go out as announcements, after the
+// focus event for a chosen cell.
 constexpr QAccessible::Event MessageEvent = QAccessible::Announcement;
+const QList<QAccessible::Event> ShotEventOrder = {QAccessible::Focus, MessageEvent};
 #else
+// Before, as the cell's description, changed before the focus event: a
+// screen reader that presents the focus before it reads a later event then
+// still speaks the new description.
 constexpr QAccessible::Event MessageEvent = QAccessible::DescriptionChanged;
+const QList<QAccessible::Event> ShotEventOrder = {MessageEvent, QAccessible::Focus};
 #endif
 
 /// Records the events the window sends about board cells, in place of a
@@ -141,8 +147,8 @@ private slots:
     void noCellIsAnnouncedWhileTheBoardHasNoFocus();
     void selectedCellIsAnnouncedWhenTheBoardGetsTheFocusBack();
     void aClientThatKeepsNamesReadsThemCurrent();
-    void shotMessagesFollowTheFocusToTheShotCell_data();
-    void shotMessagesFollowTheFocusToTheShotCell();
+    void shotMessagesGoWithTheFocusToTheShotCell_data();
+    void shotMessagesGoWithTheFocusToTheShotCell();
     void aNewGameIsToldWhereverTheFocusIs_data();
     void aNewGameIsToldWhereverTheFocusIs();
 };
@@ -442,17 +448,17 @@ void AccessibilityTest::aClientThatKeepsNamesReadsThemCurrent()
     QVERIFY(heard.tableChanges > 0);
 }
 
-void AccessibilityTest::shotMessagesFollowTheFocusToTheShotCell_data()
+void AccessibilityTest::shotMessagesGoWithTheFocusToTheShotCell_data()
 {
     QTest::addColumn<bool>("byKey");
     QTest::newRow("by mouse") << false;
     QTest::newRow("by key") << true;
 }
 
-// The messages of a shot follow the focus to the shot cell, in the memo's
+// The messages of a shot go with the focus to the shot cell, in the memo's
 // order: from Qt 6.8 on as an announcement, before as the cell's description,
 // which a screen reader speaks there.
-void AccessibilityTest::shotMessagesFollowTheFocusToTheShotCell()
+void AccessibilityTest::shotMessagesGoWithTheFocusToTheShotCell()
 {
     QFETCH(bool, byKey);
     WindowFixture f;
@@ -495,7 +501,7 @@ void AccessibilityTest::shotMessagesFollowTheFocusToTheShotCell()
         }
         const QString where =
             QStringLiteral("%1 at %2, %3").arg(shot.spoken).arg(shot.cell.x()).arg(shot.cell.y());
-        QVERIFY2(order == QList<QAccessible::Event>({QAccessible::Focus, MessageEvent}), qPrintable(where));
+        QVERIFY2(order == ShotEventOrder, qPrintable(where));
         const CellEvent message = heard.ofType(MessageEvent).last();
         QVERIFY2((MessageEvent == QAccessible::DescriptionChanged ? message.description : message.announced)
                      == shot.spoken,
