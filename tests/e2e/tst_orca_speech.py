@@ -7,9 +7,9 @@
 """A keyboard-only game of the built program, as the screen reader Orca speaks it.
 
 Orca runs on a private desktop and writes every phrase it would speak to its
-debug file, each with the time it was said; the file is complete only once
-Orca has stopped. The game is played from the keyboard, each key's time
-noted: Tab to the board, one boat and Ctrl+N from the settings, a sweep of
+debug file as it goes, each with the time it was said. The game is played
+from the keyboard, each key's time noted, the next key only once Orca has
+spoken the cell the last one reached and gone quiet: Tab to the board, one boat and Ctrl+N from the settings, a sweep of
 the board row by row with the arrow keys, Ctrl+N on the board, then two
 mouse clicks on one cell. Afterwards each action's phrases are those Orca
 said after it and before the next one: every shot up to "Game over!" must be
@@ -32,13 +32,16 @@ import time
 from checking import Failure, check
 
 START_SECONDS = 60
-# Time for Orca to speak a key's phrases before the next key, at least.
-KEY_SECONDS = 0.6
+# Time for Orca to take up a key before the next one, at least.
+KEY_SECONDS = 0.3
 # A click leads to a cell in another row, which Orca reads whole.
 CLICK_SECONDS = 3
 # Orca has worked through a key once its debug file stopped growing for
 # this long: on a busy machine, that is later than the times above.
 QUIET_SECONDS = 0.4
+# Orca speaks the cell a key reached within about a second; on a busy
+# machine, some seconds.
+CELL_SECONDS = 30
 PLAY_SECONDS = 540
 SIZE = 10
 PRIVATE_DESKTOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "private-desktop")
@@ -61,8 +64,7 @@ MESSAGES = {"miss": ["Missed."], "hit": ["Hit!"]}
 
 
 def read_speech(path):
-    """Every phrase Orca said, with its time of day. Orca writes its file in
-    bursts, and all of it only as it stops: read once it has stopped."""
+    """Every phrase Orca said, with its time of day."""
     said = []
     with open(path, encoding="utf-8", errors="replace") as log:
         for line in log:
@@ -72,26 +74,53 @@ def read_speech(path):
     return said
 
 
-def wait_for_orca(seconds):
-    """Waits the seconds, then until Orca's debug file, named by
-    ORCA_SPEECH_FILE, stops growing: until Orca is done with what it was
-    given, however busy the machine."""
-    time.sleep(seconds)
-    path = os.environ["ORCA_SPEECH_FILE"]
-    give_up = time.monotonic() + START_SECONDS
-    size = os.path.getsize(path)
-    while time.monotonic() < give_up:
-        time.sleep(QUIET_SECONDS)
-        size, grown = os.path.getsize(path), size
-        if size == grown:
-            return
+class OrcaSpeech:
+    """Orca's debug file, named by ORCA_SPEECH_FILE, as it grows."""
+
+    def __init__(self):
+        self.path = os.environ["ORCA_SPEECH_FILE"]
+        self.read_up_to = 0
+
+    def skip_to_end(self):
+        self.read_up_to = os.path.getsize(self.path)
+
+    def new_phrases(self):
+        """The phrases Orca said since the last call, in whole lines."""
+        with open(self.path, "rb") as log:
+            log.seek(self.read_up_to)
+            text = log.read()
+        whole = text.rfind(b"\n") + 1
+        self.read_up_to += whole
+        lines = text[:whole].decode("utf-8", "replace").splitlines()
+        return [match.group(2) for match in map(SPEECH.match, lines) if match]
+
+    def wait(self, seconds, cell=None):
+        """Waits the seconds; then, given a cell (column, row), until Orca
+        spoke it; then until Orca's file stops growing: until Orca is done
+        with what it was given, however busy the machine."""
+        time.sleep(seconds)
+        if cell is not None:
+            give_up = time.monotonic() + CELL_SECONDS
+            while not any(cell_state([phrase], *cell)[0] for phrase in self.new_phrases()):
+                if time.monotonic() > give_up:
+                    raise Failure("Orca did not speak row %d, column %d within %d s"
+                                  % (cell[1], cell[0], CELL_SECONDS))
+                time.sleep(0.05)
+        give_up = time.monotonic() + START_SECONDS
+        size = os.path.getsize(self.path)
+        while time.monotonic() < give_up:
+            time.sleep(QUIET_SECONDS)
+            size, grown = os.path.getsize(self.path), size
+            if size == grown:
+                return
 
 
-def press(key, actions, **expected):
+def press(orca, key, actions, **expected):
     """Presses key, noting the time just before and what it should do."""
+    orca.skip_to_end()
     actions.append(dict(expected, key=key, at=datetime.datetime.now().strftime("%H:%M:%S.%f")))
     subprocess.run(["xdotool", "key", key], check=True, timeout=START_SECONDS)
-    wait_for_orca(KEY_SECONDS)
+    orca.wait(KEY_SECONDS, expected.get("shot") or expected.get("first"))
 
 
 def point_at(cell):
@@ -113,12 +142,12 @@ def point_at(cell):
                    check=True, timeout=START_SECONDS)
 
 
-def click(actions, **expected):
+def click(orca, actions, **expected):
     """Clicks where the pointer is, noting the time just before and what it
     should do."""
     actions.append(dict(expected, key="click", at=datetime.datetime.now().strftime("%H:%M:%S.%f")))
     subprocess.run(["xdotool", "click", "1"], check=True, timeout=START_SECONDS)
-    wait_for_orca(CLICK_SECONDS)
+    orca.wait(CLICK_SECONDS)
 
 
 def sweep_keys():
@@ -142,6 +171,7 @@ def sweep_keys():
 def play(program, actions_file):
     """The player's side, on the private desktop: keys and clicks, each noted."""
     actions = []
+    orca = OrcaSpeech()
     game = subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     try:
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid),
@@ -154,30 +184,24 @@ def play(program, actions_file):
         # Orca presents the window before the first key.
         subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=True, timeout=START_SECONDS)
         time.sleep(8)
-        press("Tab", actions, board=True)
+        press(orca, "Tab", actions, board=True)
         # One boat: on to Boats, type 1, Ctrl+N, and back to the board.
         for _ in range(4):
-            press("Tab", actions)
-        press("ctrl+a", actions)
-        press("1", actions)
-        press("ctrl+n", actions, new_game="setting")
+            press(orca, "Tab", actions)
+        press(orca, "ctrl+a", actions)
+        press(orca, "1", actions)
+        press(orca, "ctrl+n", actions, new_game="setting")
         for _ in range(3):
-            press("shift+Tab", actions)
-        press("shift+Tab", actions, board=True)
-        press("Down", actions, first=[0, 0])
+            press(orca, "shift+Tab", actions)
+        press(orca, "shift+Tab", actions, board=True)
+        press(orca, "Down", actions, first=[0, 0])
         for key, column, row in sweep_keys():
-            press(key, actions, shot=[column, row])
-        press("ctrl+n", actions, new_game="board")
-        press("Right", actions, first=[0, 0])
+            press(orca, key, actions, shot=[column, row])
+        press(orca, "ctrl+n", actions, new_game="board")
+        press(orca, "Right", actions, first=[0, 0])
         point_at(CLICKED)
-        click(actions, clicked=list(CLICKED))
-        click(actions, clicked_again=list(CLICKED))
-        # Orca writes its file in blocks and may be stopped before the last
-        # one: echoed keys push what the checks need out of its buffer.
-        for _ in range(10):
-            subprocess.run(["xdotool", "key", "shift"], check=True, timeout=START_SECONDS)
-            time.sleep(0.3)
-        time.sleep(3)
+        click(orca, actions, clicked=list(CLICKED))
+        click(orca, actions, clicked_again=list(CLICKED))
         return 0
     except Failure as failure:
         print("FAILED:", failure, flush=True)
