@@ -44,23 +44,23 @@ constexpr double datingSpan = 1.0;
 double MonitorRecorder::sampleAtTime(double seconds) const
 {
     // Near or past the end, the last second of arrivals dates it.
-    const double datedFrom = arrivalTimes.empty() ? seconds : std::min(seconds, arrivalTimes.back() - datingSpan);
-    return (seconds - firstSampleTimeFrom(datedFrom, datingSpan)) * sampleRate;
+    const double datedFrom =
+        arrivalTimes.empty() ? seconds : std::min(seconds, arrivalTimes.back() - datingSpan);
+    return (seconds - firstSampleTimeFrom(datedFrom)) * sampleRate;
 }
 
 double MonitorRecorder::datingShift() const
 {
     if (arrivalTimes.empty())
         return 0.0;
-    return firstSampleTimeFrom(arrivalTimes.back() - datingSpan, datingSpan)
-        - firstSampleTimeFrom(arrivalTimes.front(), datingSpan);
+    return firstSampleTimeFrom(arrivalTimes.back() - datingSpan) - firstSampleTimeFrom(arrivalTimes.front());
 }
 
-double MonitorRecorder::firstSampleTimeFrom(double seconds, double span) const
+double MonitorRecorder::firstSampleTimeFrom(double seconds) const
 {
     double earliest = 1e300;
     const auto from = std::lower_bound(arrivalTimes.begin(), arrivalTimes.end(), seconds);
-    for (auto at = from; at != arrivalTimes.end() && *at <= seconds + span; ++at)
+    for (auto at = from; at != arrivalTimes.end() && *at <= seconds + datingSpan; ++at)
         earliest = std::min(earliest, firstSampleTimes[std::size_t(at - arrivalTimes.begin())]);
     return earliest;
 }

@@ -16,9 +16,9 @@
 /// made, so the earliest of (arrival time - samples before it / rate) over
 /// the arrivals of the next second is a close estimate of when the first
 /// sample was made, as seen from that moment. A server that drops some of
-/// the recording on its way (rarely, on a busy machine) moves that estimate
-/// for what follows, and only for that: each moment is dated from the
-/// arrivals after it.
+/// the recording on its way (PipeWire 1.4 some ms in most runs, now and then
+/// a tenth of a second) moves that estimate for what follows, and only for
+/// that: each moment is dated from the arrivals after it.
 class MonitorRecorder : public QObject
 {
     Q_OBJECT
@@ -46,15 +46,14 @@ public:
 
 private:
     void takeOutput();
+    /// The earliest date of the first sample over the arrivals of the
+    /// second from `seconds` on.
+    double firstSampleTimeFrom(double seconds) const;
 
     QString sourceName;
     QProcess parec;
     QByteArray pendingBytes;
     std::vector<float> recorded;
-    /// The earliest date of the first sample over the arrivals from
-    /// `seconds` on, for `span` seconds.
-    double firstSampleTimeFrom(double seconds, double span) const;
-
     std::vector<double> arrivalTimes;
     std::vector<double> firstSampleTimes; /**< as dated by each arrival */
 };
