@@ -9,13 +9,13 @@
 Orca runs on a private desktop and writes every phrase it would speak to its
 debug file as it goes, each with the time it was said. The game is played
 from the keyboard, each key's time noted, the next key only once Orca has
-spoken the cell the last one reached and gone quiet: Tab to the board, one boat and Ctrl+N from the settings, a sweep of
-the board row by row with the arrow keys, Ctrl+N on the board, then two
-mouse clicks on one cell. Afterwards each action's phrases are those Orca
-said after it and before the next one: every shot up to "Game over!" must be
-spoken as its cell's new state followed by its messages, in their order, and
-each new game must be told. Every wait is bounded; only the processes
-started here are stopped.
+spoken the cell the last one reached and gone quiet: Tab to the board, one
+boat and Ctrl+N from the settings, a sweep of the board row by row with the
+arrow keys, Ctrl+N on the board, then two mouse clicks on one cell.
+Afterwards each action's phrases are those Orca said after it and before the
+next one: every shot up to "Game over!" must be spoken as its cell's new
+state followed by its messages, in their order, and each new game must be
+told. Every wait is bounded; only the processes started here are stopped.
 
 Usage: tst_orca_speech.py PROGRAM QT_VERSION
 """
