@@ -8,7 +8,6 @@
 #include "sound/WaveClip.h"
 
 #include <QAudioDevice>
-#include <QAudioSink>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMediaDevices>
@@ -22,16 +21,6 @@ namespace {
 // starts a stream whose rate divides neither 44.1 nor 48 kHz some 150-200 ms
 // late, and one rate lets one stream play every clip.
 constexpr int playingRate = 48000;
-
-// Qt 6.8 drains a stream each time it runs dry, and PipeWire's PulseAudio
-// server runs a waiting stream dry at once and again and again: a clip
-// written into it then starts late or plays twice. There a stream is opened
-// for its clip, when it plays.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-constexpr bool opensAhead = false;
-#else
-constexpr bool opensAhead = true;
-#endif
 
 std::optional<WaveClip> readEmbeddedClip(const char *name)
 {
@@ -57,8 +46,8 @@ ClipOutput::ClipOutput(QObject *parent)
             clips.emplace(name, clip->pcm());
         }
     }
-    // A stream starts to play once it holds as much as it was opened for:
-    // every clip fills it, the shorter ones with silence after their end.
+    // Every clip fills a stream opened for the longest (see
+    // AlternatingStreams), the shorter ones with silence after their end.
     for (auto &[name, pcm] : clips)
         pcm.append(longest - pcm.size(), '\0');
 }
@@ -87,20 +76,12 @@ void ClipOutput::play(const std::string &clipName)
     // The device is looked up each time, so that the clip goes where the
     // user's sound goes now and never to an output that has gone away.
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        cutPlaying();
-        return;
-    }
-    Output &output = outputFor(device);
-    Stream &next = output.streams[output.waiting];
-    output.waiting = 1 - output.waiting;
-    if (!next.input || !opensAhead)
-        open(next); // also where a server that was away is back
-    if (next.input)
-        next.input->write(found->second);
-    // Cut only now: opening the cut clip's stream again takes a while.
-    cutPlaying();
-    playing = &next;
+    Output *const next = device.isNull() ? nullptr : &outputFor(device);
+    if (playing && playing != next)
+        playing->streams->stop();
+    playing = next;
+    if (next)
+        next->streams->play(found->second);
 }
 
 ClipOutput::Output &ClipOutput::outputFor(const QAudioDevice &device)
@@ -111,36 +92,7 @@ ClipOutput::Output &ClipOutput::outputFor(const QAudioDevice &device)
     }
     auto output = std::make_unique<Output>();
     output->deviceId = device.id();
-    for (Stream &stream : output->streams) {
-        stream.sink = std::make_unique<QAudioSink>(device, format);
-        // Room for a whole clip: it is handed over at once and so plays on
-        // even when this thread is busy.
-        stream.sink->setBufferSize(clips.begin()->second.size());
-        if (opensAhead)
-            open(stream);
-    }
+    output->streams = std::make_unique<AlternatingStreams>(device, format, clips.begin()->second.size());
     outputs.push_back(std::move(output));
     return *outputs.back();
-}
-
-void ClipOutput::open(Stream &stream)
-{
-    stream.input = stream.sink->start();
-}
-
-// Closing a stream drops what the server still holds of it. Qt 6.8's stop()
-// first waits for the stream to play out, up to a whole clip; its reset()
-// closes at once, as Qt 6.4's stop() does.
-void ClipOutput::cutPlaying()
-{
-    if (!playing)
-        return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    playing->sink->reset();
-#else
-    playing->sink->stop();
-#endif
-    if (opensAhead)
-        open(*playing);
-    playing = nullptr;
 }

@@ -7,27 +7,21 @@
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "sound/AlternatingStreams.h"
+
 class QAudioDevice;
-class QAudioSink;
-#include <QIODevice>
 
 /// Plays the four embedded clips through the default audio output, one at a
 /// time, on the thread it lives in. Without an audio output it stays silent.
 ///
-/// Opening a stream takes the sound server tens of ms (PipeWire's PulseAudio
-/// server most), too long between a shot and its sound. So each output has
-/// two streams, opened ahead and taking turns: a clip goes into the one
-/// waiting, and the one that played the last clip is closed at once, which
-/// cuts that clip, and opened again to wait for the next. Every clip has the
-/// same format and length (silence after its end), so one stream takes any.
-/// With Qt 6.8 a stream is opened as its clip plays (see opensAhead).
+/// Each output device gets its streams as it is first used, and keeps them
+/// open for this object's life (see AlternatingStreams).
 class ClipOutput : public QObject
 {
     Q_OBJECT
@@ -46,28 +40,18 @@ public:
     void play(const std::string &clipName);
 
 private:
-    /// A stream and what writes into it, open or not.
-    struct Stream {
-        std::unique_ptr<QAudioSink> sink;
-        /// Owned by the sink, which deletes it as the stream fails or closes.
-        QPointer<QIODevice> input;
-    };
-
-    /// The two streams of one output device, made once and kept for this
+    /// The streams of one output device, made once and kept for this
     /// object's life: the sound library (Qt 6.4 with PipeWire's PulseAudio
     /// server) may still report to a stopped sink from its own thread.
     struct Output {
         QByteArray deviceId;
-        Stream streams[2];
-        int waiting = 0; /**< the stream that takes the next clip */
+        std::unique_ptr<AlternatingStreams> streams;
     };
 
     Output &outputFor(const QAudioDevice &device);
-    void open(Stream &stream);
-    void cutPlaying();
 
     QAudioFormat format;
     std::map<std::string, QByteArray> clips; /**< each as long as the longest */
     std::vector<std::unique_ptr<Output>> outputs;
-    Stream *playing = nullptr; /**< the stream of the last clip */
+    Output *playing = nullptr; /**< the output of the last clip */
 };
