@@ -92,7 +92,11 @@ ClipOutput::Output &ClipOutput::outputFor(const QAudioDevice &device)
     }
     auto output = std::make_unique<Output>();
     output->deviceId = device.id();
-    output->streams = std::make_unique<AlternatingStreams>(device, format, clips.begin()->second.size());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    output->streams = std::make_unique<DeviceStreams>(device, format);
+#else
+    output->streams = std::make_unique<DeviceStreams>(device, format, clips.begin()->second.size());
+#endif
     outputs.push_back(std::move(output));
     return *outputs.back();
 }
