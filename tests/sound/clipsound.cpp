@@ -303,8 +303,8 @@ int record(const QString &source)
     waitUntil(steadySeconds() + idleAfterLastClip);
     const double recordingSpan = steadySeconds() - recordingStart;
     recorder.stop();
-    std::printf("Recorded %zu samples in %d arrivals, dating shifted by %+.1f ms\n", recorder.samples().size(),
-                recorder.arrivals(), recorder.datingShift() * 1000.0);
+    std::printf("Recorded %zu samples in %d arrivals, dating shifted by %+.1f ms\n",
+                recorder.samples().size(), recorder.arrivals(), recorder.datingShift() * 1000.0);
 
     for (std::size_t i = 0; i < played.size(); ++i) {
         std::printf("Scene %zu:\n", i + 1);

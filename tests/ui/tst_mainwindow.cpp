@@ -456,7 +456,8 @@ void MainWindowTest::exceptionInAHandlerIsReportedAndTheLoopGoesOn()
 // focus from the board, after the window's own destructor has freed its form.
 // No handler of the window may hear of that through the relays that watch the
 // board: one would read the freed form, which crashes here as freed memory is
-// scribbled over while the window goes.
+// scribbled over while the window goes. Pins a crash: the relays left
+// connected as the window was destroyed.
 void MainWindowTest::destroyingTheWindowWithTheBoardFocusedCallsNoHandler()
 {
     std::optional<WindowFixture> f(std::in_place);
