@@ -4,7 +4,11 @@
 
 #pragma once
 
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,6 +57,46 @@ public:
     void doubleClick(const QWidget *widget, QPoint at) const
     {
         QTest::mouseDClick(native(), Qt::LeftButton, {}, inWindow(widget, at));
+    }
+    /// A move with the left button held, delivered at once, without running
+    /// the event loop.
+    void dragTo(const QWidget *widget, QPoint at) const
+    {
+        const QPoint point = inWindow(widget, at);
+        QMouseEvent move(QEvent::MouseMove, point, m_window.mapToGlobal(point), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(native(), &move);
+    }
+    /// A move to a point between the window's pixels, as a scaled screen
+    /// reports one; QTest's moves are whole pixels.
+    void moveExactly(QPointF inWindow) const
+    {
+        static int timestamp = 0;
+        timestamp += 10;
+        qt_handleMouseEvent(native(), inWindow, m_window.mapToGlobal(inWindow), Qt::NoButton, Qt::NoButton,
+                            QEvent::MouseMove, Qt::NoModifier, timestamp);
+        QCoreApplication::processEvents();
+    }
+    /// The pointer comes into the window at a point.
+    void enter(const QWidget *widget, QPoint at) const
+    {
+        const QPoint point = inWindow(widget, at);
+        QEnterEvent enter(point, point, m_window.mapToGlobal(point));
+        QCoreApplication::sendEvent(native(), &enter);
+    }
+    /// The pointer leaves the window.
+    void leave() const
+    {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(native(), &leave);
+    }
+    /// The wheel turned by `notches`, away from the player where positive.
+    void turnWheel(const QWidget *widget, QPoint at, int notches) const
+    {
+        const QPoint point = inWindow(widget, at);
+        QWheelEvent wheel(point, m_window.mapToGlobal(point), QPoint(), QPoint(0, notches * 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(native(), &wheel);
     }
 
 private:

@@ -21,7 +21,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -435,8 +434,7 @@ QString Monkey::movePointerElsewhere()
 
 QString Monkey::leaveWindow()
 {
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(f.native(), &leave);
+    f.pointer.leave();
     m_expectedReadOut = DrawGrid::NoCell;
     m_pointerOutside = true;
     return QStringLiteral("leave the window");
@@ -504,11 +502,10 @@ QString Monkey::typeIntoSetting()
 QString Monkey::turnWheel()
 {
     QWidget *over = chance(70) ? static_cast<QWidget *>(randomSetting()) : &f.window;
-    const QPoint point = reach(over, pointIn(over));
+    const QPoint at = pointIn(over);
+    const QPoint point = reach(over, at);
     const int notches = between(-3, 3);
-    QWheelEvent wheel(point, f.window.mapToGlobal(point), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(f.native(), &wheel);
+    f.pointer.turnWheel(over, at, notches);
     return QStringLiteral("turn the wheel %1 notches over %2").arg(notches).arg(cellText(point));
 }
 
@@ -792,8 +789,7 @@ QPoint Monkey::reach(QWidget *widget, QPoint at)
 {
     const QPoint point = f.pointer.inWindow(widget, at);
     if (m_pointerOutside) {
-        QEnterEvent enter(point, point, f.window.mapToGlobal(point));
-        QCoreApplication::sendEvent(f.native(), &enter);
+        f.pointer.enter(widget, at);
         m_pointerOutside = false;
     }
     return point;
@@ -826,10 +822,7 @@ void Monkey::moveTo(QWidget *widget, QPoint at)
 // A move with the left button held, delivered without running the event loop.
 void Monkey::dragTo(QWidget *widget, QPoint at)
 {
-    const QPoint point = f.pointer.inWindow(widget, at);
-    QMouseEvent move(QEvent::MouseMove, point, f.window.mapToGlobal(point), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(f.native(), &move);
+    f.pointer.dragTo(widget, at);
 }
 
 void Monkey::release(QWidget *widget, QPoint at)

@@ -156,21 +156,14 @@ public:
         return QPointF(gridPixel + deviceGrid().topLeft()) / ratio() - QPointF(gridInWindow());
     }
     /// Moves the pointer onto a device pixel of the grid.
-    void pointAt(QPoint gridPixel) const { sendMove(QPointF(gridPixel + deviceGrid().topLeft()) / ratio()); }
+    void pointAt(QPoint gridPixel) const
+    {
+        pointer.moveExactly(QPointF(gridPixel + deviceGrid().topLeft()) / ratio());
+    }
     void leaveGrid() const
     {
         const QWidget *strip = child<QWidget>("pnlWaterBottom");
-        sendMove(strip->mapTo(&window, QPointF(strip->rect().center())));
-    }
-
-private:
-    void sendMove(QPointF local) const
-    {
-        static int timestamp = 0;
-        timestamp += 10;
-        qt_handleMouseEvent(native(), local, window.mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                            QEvent::MouseMove, Qt::NoModifier, timestamp);
-        QCoreApplication::processEvents();
+        pointer.moveExactly(strip->mapTo(&window, QPointF(strip->rect().center())));
     }
 };
 
