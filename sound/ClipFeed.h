@@ -11,8 +11,9 @@
 /// nothing until the next. Starting a clip replaces the one being read, so
 /// the sink plays the new clip right after what it holds already.
 ///
-/// It never reports its end: a sink whose source is at its end drains its
-/// stream when it runs dry, and a drained stream waits for its closing.
+/// It never reports its end: Qt 6.8 drains the stream of a sink whose source
+/// is at its end each time it runs dry, and PipeWire's PulseAudio server takes
+/// nothing more into a drained stream until it is closed.
 class ClipFeed : public QIODevice
 {
     Q_OBJECT
