@@ -14,15 +14,16 @@ class QAudioFormat;
 class QAudioSink;
 class QIODevice;
 
-/// The clips' way to one output device before Qt 6.8: two streams, opened
-/// ahead and taking turns. A clip goes into the one waiting, and the one that
+/// The clips' way to one output device: two streams, opened ahead and taking
+/// turns. A clip goes into the one waiting, and the one that
 /// played the last clip is closed at once, which cuts that clip, and opened
 /// again to wait for the next. Every clip must have the same length, which
 /// fills a stream: a stream starts to play once it holds as much as it was
 /// opened for.
 ///
 /// Opening a stream takes the sound server tens of ms, PipeWire's PulseAudio
-/// server most: too long between a shot and its sound.
+/// server most: too long between a shot and its sound. With Qt 6.8 a stream
+/// is opened as its clip plays (see opensAhead).
 class AlternatingStreams
 {
 public:

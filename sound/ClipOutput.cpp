@@ -92,11 +92,7 @@ ClipOutput::Output &ClipOutput::outputFor(const QAudioDevice &device)
     }
     auto output = std::make_unique<Output>();
     output->deviceId = device.id();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    output->streams = std::make_unique<DeviceStreams>(device, format);
-#else
-    output->streams = std::make_unique<DeviceStreams>(device, format, clips.begin()->second.size());
-#endif
+    output->streams = std::make_unique<AlternatingStreams>(device, format, clips.begin()->second.size());
     outputs.push_back(std::move(output));
     return *outputs.back();
 }

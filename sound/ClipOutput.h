@@ -13,13 +13,7 @@
 #include <string>
 #include <vector>
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-#include "sound/FedStream.h"
-using DeviceStreams = FedStream;
-#else
 #include "sound/AlternatingStreams.h"
-using DeviceStreams = AlternatingStreams;
-#endif
 
 class QAudioDevice;
 
@@ -27,9 +21,7 @@ class QAudioDevice;
 /// time, on the thread it lives in. Without an audio output it stays silent.
 ///
 /// Each output device gets its streams as it is first used, and keeps them
-/// open for this object's life, so that a clip starts without a stream being
-/// opened. The streams differ by Qt version (see FedStream and
-/// AlternatingStreams).
+/// open for this object's life (see AlternatingStreams).
 class ClipOutput : public QObject
 {
     Q_OBJECT
@@ -53,7 +45,7 @@ private:
     /// server) may still report to a stopped sink from its own thread.
     struct Output {
         QByteArray deviceId;
-        std::unique_ptr<DeviceStreams> streams;
+        std::unique_ptr<AlternatingStreams> streams;
     };
 
     Output &outputFor(const QAudioDevice &device);

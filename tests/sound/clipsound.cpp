@@ -66,7 +66,7 @@ namespace {
 constexpr double lengthTolerance = 0.030; // a clip's audible length against its playing time
 // Where to look for a clip after it was asked for, up to the next request: a
 // clip that starts later than this is missing, ten times a slow server's
-// onset (some 50 ms for a clip that cuts another on a busy machine).
+// onset (PipeWire with Qt 6.8 opens a stream for each clip, some 50 ms).
 constexpr double searchSpan = 0.500;
 // The recording is dated to within a few ms only: the server renders its
 // output in blocks, and a block's samples are all dated as its last one.
