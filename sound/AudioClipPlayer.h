@@ -38,8 +38,8 @@ public:
     void play(const char *clipName) override;
 
 private:
-    /// Deletes the output on the sound thread, where its sinks were made and
-    /// must be deleted: in the thread's event loop, or as the thread ends.
+    /// Deletes the output on the sound thread, where it lives: in the
+    /// thread's event loop, or as the thread ends.
     struct DeleteOnItsThread {
         void operator()(ClipOutput *output) const;
     };

@@ -5,14 +5,13 @@
 #include "sound/ClipOutput.h"
 
 #include "sound/ClipNames.h"
+#include "sound/PulseStream.h"
 #include "sound/WaveClip.h"
 
 #include <QAudioDevice>
-#include <QCoreApplication>
 #include <QFile>
 #include <QMediaDevices>
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -38,34 +37,21 @@ std::optional<WaveClip> readEmbeddedClip(const char *name)
 ClipOutput::ClipOutput(QObject *parent)
     : QObject(parent)
 {
-    qsizetype longest = 0;
     for (const char *name : ClipNames::all) {
         if (std::optional<WaveClip> clip = readEmbeddedClip(name)) {
             format = clip->format();
-            longest = std::max(longest, clip->pcm().size());
             clips.emplace(name, clip->pcm());
         }
     }
-    // Every clip fills a stream opened for the longest (see
-    // AlternatingStreams), the shorter ones with silence after their end.
-    for (auto &[name, pcm] : clips)
-        pcm.append(longest - pcm.size(), '\0');
 }
 
-ClipOutput::~ClipOutput()
-{
-    // Deleting a sink runs this thread's pending events (Qt 6.4 with
-    // PulseAudio). A thread that ends deletes this before the clips still
-    // queued for it, which would then run on it half torn down, as the sinks
-    // go: they are dropped first.
-    QCoreApplication::removePostedEvents(this);
-}
+ClipOutput::~ClipOutput() = default;
 
 void ClipOutput::connectToServer()
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (!device.isNull() && !clips.empty())
-        outputFor(device);
+        streamFor(device);
 }
 
 void ClipOutput::play(const std::string &clipName)
@@ -76,23 +62,20 @@ void ClipOutput::play(const std::string &clipName)
     // The device is looked up each time, so that the clip goes where the
     // user's sound goes now and never to an output that has gone away.
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    Output *const next = device.isNull() ? nullptr : &outputFor(device);
+    PulseStream *const next = device.isNull() ? nullptr : &streamFor(device);
     if (playing && playing != next)
-        playing->streams->stop();
+        playing->stop();
     playing = next;
     if (next)
-        next->streams->play(found->second);
+        next->play(found->second);
 }
 
-ClipOutput::Output &ClipOutput::outputFor(const QAudioDevice &device)
+PulseStream &ClipOutput::streamFor(const QAudioDevice &device)
 {
-    for (const std::unique_ptr<Output> &output : outputs) {
-        if (output->deviceId == device.id())
-            return *output;
+    for (const std::unique_ptr<PulseStream> &stream : streams) {
+        if (stream->device() == device.id())
+            return *stream;
     }
-    auto output = std::make_unique<Output>();
-    output->deviceId = device.id();
-    output->streams = std::make_unique<AlternatingStreams>(device, format, clips.begin()->second.size());
-    outputs.push_back(std::move(output));
-    return *outputs.back();
+    streams.push_back(std::make_unique<PulseStream>(connection, device.id(), format));
+    return *streams.back();
 }

@@ -13,15 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "sound/AlternatingStreams.h"
+#include "sound/PulseConnection.h"
 
+class PulseStream;
 class QAudioDevice;
 
 /// Plays the four embedded clips through the default audio output, one at a
 /// time, on the thread it lives in. Without an audio output it stays silent.
 ///
-/// Each output device gets its streams as it is first used, and keeps them
-/// open for this object's life (see AlternatingStreams).
+/// Each output device gets its stream as it is first used, and keeps it open
+/// for this object's life (see PulseStream).
 class ClipOutput : public QObject
 {
     Q_OBJECT
@@ -31,7 +32,7 @@ public:
     explicit ClipOutput(QObject *parent = nullptr);
     ~ClipOutput() override;
 
-    /// Connects to the sound server and opens the default output's streams,
+    /// Connects to the sound server and opens the default output's stream,
     /// which takes tens of ms: done ahead, it stays out of the first clip.
     void connectToServer();
 
@@ -40,18 +41,11 @@ public:
     void play(const std::string &clipName);
 
 private:
-    /// The streams of one output device, made once and kept for this
-    /// object's life: the sound library (Qt 6.4 with PipeWire's PulseAudio
-    /// server) may still report to a stopped sink from its own thread.
-    struct Output {
-        QByteArray deviceId;
-        std::unique_ptr<AlternatingStreams> streams;
-    };
-
-    Output &outputFor(const QAudioDevice &device);
+    PulseStream &streamFor(const QAudioDevice &device);
 
     QAudioFormat format;
-    std::map<std::string, QByteArray> clips; /**< each as long as the longest */
-    std::vector<std::unique_ptr<Output>> outputs;
-    Output *playing = nullptr; /**< the output of the last clip */
+    std::map<std::string, QByteArray> clips;
+    PulseConnection connection; /**< outlives the streams */
+    std::vector<std::unique_ptr<PulseStream>> streams;
+    PulseStream *playing = nullptr; /**< the stream of the last clip */
 };

@@ -65,8 +65,8 @@ namespace {
 
 constexpr double lengthTolerance = 0.030; // a clip's audible length against its playing time
 // Where to look for a clip after it was asked for, up to the next request: a
-// clip that starts later than this is missing, ten times a slow server's
-// onset (PipeWire with Qt 6.8 opens a stream for each clip, some 50 ms).
+// clip that starts later than this is missing, ten times the onset of a
+// stream opened for its clip on PipeWire, some 50 ms.
 constexpr double searchSpan = 0.500;
 // The recording is dated to within a few ms only: the server renders its
 // output in blocks, and a block's samples are all dated as its last one.
@@ -397,16 +397,16 @@ int stop()
 
 /// Deletes an output as its thread ends, with clips still queued for it: the
 /// player's end when its sound thread is busy with a clip at the time. The
-/// thread's end deletes the output before those calls, and deleting a sink
-/// runs the thread's pending events (Qt 6.4 with PulseAudio), so they would
-/// run on the output as it is torn down. None may run: the queued clip is
-/// what a sanitizer build reports, the flag what a plain build shows. Pins
-/// a crash at close, where such a clip ran on the half-deleted output.
+/// thread's end deletes the output before those calls, so anything in its
+/// destructor that ran the thread's pending events would run them on the
+/// output as it is torn down. None may run: the queued clip is what a
+/// sanitizer build reports, the flag what a plain build shows. Pins a crash
+/// at close, where such a clip ran on the half-deleted output.
 int queuedAtEnd()
 {
     Checker checker;
     checker.check(!QMediaDevices::defaultAudioOutput().isNull(),
-                  "there is an audio output, so the output has a sink");
+                  "there is an audio output, so the output has a stream");
     if (checker.failed)
         return 1;
     QThread thread;

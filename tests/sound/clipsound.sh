@@ -72,13 +72,12 @@ record)
     timeout 120 "$driver" record skerrow.monitor
     ;;
 named)
-    # While a clip's sink is open, the server lists the player's connections
-    # (clients) and its stream (sink input); a mixer shows the same.
+    # The server lists the player's connections (clients) and its stream
+    # (sink input); a mixer shows the same.
     "$driver" keep-playing 2 >"$work/output" &
     driver_pid=$!
     wait_until_playing
-    # Clips cut one another every 100 ms, and a stream closes as the next
-    # opens: list until one of the player's streams is there.
+    # List until the player's stream is there.
     sleep 0.5
     for _ in $(seq 20); do
         pactl list clients >"$work/clients"
@@ -111,12 +110,9 @@ named)
     ;;
 switch)
     # The user switches the default output, to headphones say, while clips
-    # play: the clips go on the new one, through streams of its own, also
-    # those of a kind heard before the switch. The server itself moves the
-    # streams open at the switch; a clip cuts the stream of the one before
-    # and opens it again, so within a few clips only streams the player
-    # opened for a device are left, on that device. Pins a fault: a stream
-    # kept for the old device once took the clips meant for the new one.
+    # play: the clips go on the new one, also those of a kind heard before
+    # the switch. The player opens a stream for the new output, and the
+    # server moves the one it kept for the old.
     pactl load-module module-null-sink sink_name=other >/dev/null
     other=$(pactl list short sinks | awk '$2 == "other" { print $1 }')
     "$driver" keep-playing 5 >"$work/output" &
@@ -126,8 +122,7 @@ switch)
     sleep 0.6
     pactl set-default-sink other
     sleep 1
-    # With Qt 6.8 a stream is open only while its clip plays: list until one
-    # of the player's streams is on the new sink.
+    # List until one of the player's streams is on the new sink.
     on_other=''
     for _ in $(seq 20); do
         pactl list sink-inputs | blocks_of_process "$driver_pid" >"$work/ours"
