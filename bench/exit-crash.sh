@@ -7,8 +7,8 @@
 # How often the clip player crashes as its program exits: the player plays
 # clips for half a second, is let go, and the program exits, RUNS times on
 # one private PulseAudio server and RUNS times on one private PipeWire
-# server. Run it on a busy machine too (a build beside it): the crash, in the
-# sound library's clean-up at exit, needs its threads to meet.
+# server. Run it on a busy machine too (a build beside it): a crash at exit
+# between the sound library's threads needs them to meet.
 #   bench/exit-crash.sh [RUNS]     500 runs a server when not given
 # SKERROW_BENCH_BUILD names the build folder, build-test when not given.
 set -euo pipefail

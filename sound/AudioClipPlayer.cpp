@@ -6,7 +6,6 @@
 
 #include "sound/ClipOutput.h"
 
-#include <QLoggingCategory>
 #include <QThread>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -22,9 +21,9 @@ namespace {
 
 // What the sound server and every mixer show for the game's sound, the same
 // in every run, so that the volume a player sets for the game is kept.
-// libpulse reads these as it connects; they override the name the audio
-// backend gives its connection, "QtPulseAudio:<process id>". Set in the
-// process's environment only where the user has not set them.
+// libpulse reads these as it connects, over what the program names its
+// connection, and each variable the user set wins. Set in the process's
+// environment only where the user has not set them.
 constexpr const char *soundIdentity[][2] = {
     {"PULSE_PROP_OVERRIDE_application.name", "Skerrow"},
     {"PULSE_PROP_OVERRIDE_application.id", "org.orlet.Skerrow"},
@@ -37,29 +36,6 @@ void nameTheGamesSound()
         if (!qEnvironmentVariableIsSet(variable))
             qputenv(variable, value);
     }
-}
-
-// From Qt 6.8 on, Qt Multimedia plays through FFmpeg, whose backend writes to
-// standard error as it starts. Must run before Qt Multimedia loads it.
-void quietenTheSoundBackend()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Its version and hardware frameworks, as info of its category
-    // "qt.multimedia.ffmpeg". Only that info is turned off: the category's
-    // warnings and its sub-categories stay, and QT_LOGGING_RULES, applied
-    // after these rules, still wins.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.ffmpeg.info=false"));
-    // It also tries every video decoding and encoding device the machine may
-    // have, which a game that only plays sound never uses; libvdpau, opened
-    // so, writes a line of its own where the driver it guesses is missing.
-    // An empty list, where the user has set none, skips them all.
-    constexpr const char *deviceLists[] = {"QT_FFMPEG_DECODING_HW_DEVICE_TYPES",
-                                           "QT_FFMPEG_ENCODING_HW_DEVICE_TYPES"};
-    for (const char *variable : deviceLists) {
-        if (!qEnvironmentVariableIsSet(variable))
-            qputenv(variable, QByteArray(""));
-    }
-#endif
 }
 
 // How long the destructor waits for the sound thread. Ending it takes a few
@@ -78,15 +54,11 @@ void exitWithoutCleanUp(int status, void *)
     std::_Exit(status);
 }
 
-// The sound library's own clean-up at exit frees what a stuck sound thread
-// still waits on, and aborts there. Before Qt 6.8 it also closes its server
-// connection without the lock of libpulse's thread, which may be reading a
-// message from the server at that moment, and now and then crashes there
-// (bench/exit-crash.sh counts how often). Exit handlers run in the reverse
-// order of their registration, so the one that ends the program early must
-// be registered after the library's clean-up, which the library registers as
-// it starts, on the sound thread: the player's end is such a time. The game
-// keeps nothing that a clean-up at exit would save.
+// A stuck sound thread still runs the plugin's code on memory that the
+// program's clean-up at exit frees. Exit handlers run in the reverse order of
+// their registration, so the one that ends the program early is registered
+// last, as the thread is found stuck. The game keeps nothing that a clean-up
+// at exit would save.
 void skipCleanUpAtExit()
 {
     static std::once_flag registered;
@@ -105,10 +77,8 @@ AudioClipPlayer::AudioClipPlayer(QObject *parent)
     , soundThread(std::make_unique<QThread>())
     , output(new ClipOutput)
 {
-    // Before the sound thread first loads Qt Multimedia's backend and
-    // connects to the sound server.
+    // Before the sound thread connects to the sound server.
     nameTheGamesSound();
-    quietenTheSoundBackend();
     soundThread->setObjectName(QStringLiteral("skerrow-sound"));
     output->moveToThread(soundThread.get());
     soundThread->start();
@@ -123,9 +93,6 @@ AudioClipPlayer::~AudioClipPlayer()
     soundThread->quit();
     if (!soundThread->wait(QDeadlineTimer(stopWaitMs)))
         abandonStuckSoundThread();
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    skipCleanUpAtExit();
-#endif
 }
 
 void AudioClipPlayer::abandonStuckSoundThread()

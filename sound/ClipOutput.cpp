@@ -8,9 +8,7 @@
 #include "sound/PulseStream.h"
 #include "sound/WaveClip.h"
 
-#include <QAudioDevice>
 #include <QFile>
-#include <QMediaDevices>
 
 #include <optional>
 
@@ -27,7 +25,7 @@ std::optional<WaveClip> readEmbeddedClip(const char *name)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     std::optional<WaveClip> clip = WaveClip::fromWave(file.readAll());
-    if (clip && clip->format().sampleRate() != playingRate)
+    if (clip && clip->sampleRate() != playingRate)
         clip = clip->resampled(playingRate);
     return clip;
 }
@@ -38,10 +36,8 @@ ClipOutput::ClipOutput(QObject *parent)
     : QObject(parent)
 {
     for (const char *name : ClipNames::all) {
-        if (std::optional<WaveClip> clip = readEmbeddedClip(name)) {
-            format = clip->format();
+        if (std::optional<WaveClip> clip = readEmbeddedClip(name))
             clips.emplace(name, clip->pcm());
-        }
     }
 }
 
@@ -49,9 +45,8 @@ ClipOutput::~ClipOutput() = default;
 
 void ClipOutput::connectToServer()
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (!device.isNull() && !clips.empty())
-        streamFor(device);
+    if (!stream && !clips.empty())
+        stream = std::make_unique<PulseStream>(connection, playingRate);
 }
 
 void ClipOutput::play(const std::string &clipName)
@@ -59,23 +54,7 @@ void ClipOutput::play(const std::string &clipName)
     const auto found = clips.find(clipName);
     if (found == clips.end())
         return;
-    // The device is looked up each time, so that the clip goes where the
-    // user's sound goes now and never to an output that has gone away.
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    PulseStream *const next = device.isNull() ? nullptr : &streamFor(device);
-    if (playing && playing != next)
-        playing->stop();
-    playing = next;
-    if (next)
-        next->play(found->second);
-}
-
-PulseStream &ClipOutput::streamFor(const QAudioDevice &device)
-{
-    for (const std::unique_ptr<PulseStream> &stream : streams) {
-        if (stream->device() == device.id())
-            return *stream;
-    }
-    streams.push_back(std::make_unique<PulseStream>(connection, device.id(), format));
-    return *streams.back();
+    connectToServer();
+    if (stream)
+        stream->play(found->second);
 }

@@ -6,8 +6,6 @@
 
 #include "sound/PulseConnection.h"
 
-#include <QAudioFormat>
-
 #include <pulse/pulseaudio.h>
 
 #include <mutex>
@@ -18,19 +16,11 @@ namespace {
 // for: short enough not to be heard, long enough for a busy machine.
 constexpr int playingAheadUs = 20'000;
 
-pa_sample_spec sampleSpecOf(const QAudioFormat &format)
-{
-    const pa_sample_format_t sampleFormat =
-        format.sampleFormat() == QAudioFormat::UInt8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    return {sampleFormat, quint32(format.sampleRate()), quint8(format.channelCount())};
-}
-
 } // namespace
 
-PulseStream::PulseStream(PulseConnection &connection, const QByteArray &deviceId, const QAudioFormat &format)
+PulseStream::PulseStream(PulseConnection &connection, int sampleRate)
     : connection(connection)
-    , deviceId(deviceId)
-    , spec(sampleSpecOf(format))
+    , spec{PA_SAMPLE_S16LE, quint32(sampleRate), 1}
 {
     std::lock_guard guard(connection);
     open();
@@ -85,8 +75,9 @@ void PulseStream::open()
     buffer.prebuf = quint32(-1);
     buffer.minreq = quint32(-1);
     buffer.fragsize = quint32(-1);
-    if (pa_stream_connect_playback(stream, deviceId.constData(), &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                   nullptr)
+    // No device named: the server plays the stream on the default output,
+    // and moves it there as the user switches, to headphones say.
+    if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr)
         >= 0) {
         connection.waitUntil([this] {
             const pa_stream_state_t state = pa_stream_get_state(stream);

@@ -9,10 +9,9 @@
 #include <pulse/sample.h>
 
 class PulseConnection;
-class QAudioFormat;
 struct pa_stream;
 
-/// The clips' stream to one output device, opened once and kept open. A
+/// The clips' stream to the default output, opened once and kept open. A
 /// clip is handed to the server whole, so it plays on however busy this
 /// thread is, and a new clip first drops what the server still holds of the
 /// last one, which cuts it at once.
@@ -23,14 +22,12 @@ struct pa_stream;
 class PulseStream
 {
 public:
-    /// Opens the stream to `deviceId`, a sink of the server.
-    PulseStream(PulseConnection &connection, const QByteArray &deviceId, const QAudioFormat &format);
+    /// Opens the stream for 16-bit mono sound of `sampleRate`.
+    PulseStream(PulseConnection &connection, int sampleRate);
     ~PulseStream();
 
     PulseStream(const PulseStream &) = delete;
     PulseStream &operator=(const PulseStream &) = delete;
-
-    const QByteArray &device() const { return deviceId; }
 
     /// Starts `pcm`, cutting the clip this stream still plays.
     void play(const QByteArray &pcm);
@@ -44,7 +41,6 @@ private:
     void dropWhatTheServerHolds();
 
     PulseConnection &connection;
-    const QByteArray deviceId;
     const pa_sample_spec spec;
     pa_stream *stream = nullptr;
 };

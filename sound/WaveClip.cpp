@@ -25,12 +25,18 @@ quint16 readUInt16(const QByteArray &bytes, qsizetype at)
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
-/// The "fmt " chunk's body as an audio format; invalid unless it is mono PCM
-/// of 8 or 16 bits with a block align and byte rate that match.
-QAudioFormat formatFromChunk(const QByteArray &file, qsizetype body, qsizetype size)
+/// What a clip's "fmt " chunk says.
+struct PcmFormat {
+    int sampleRate;
+    int bytesPerSample;
+};
+
+/// The "fmt " chunk's body; nothing unless it is mono PCM of 8 or 16 bits
+/// with a block align and byte rate that match.
+std::optional<PcmFormat> formatFromChunk(const QByteArray &file, qsizetype body, qsizetype size)
 {
     if (size < pcmFormatSize)
-        return {};
+        return std::nullopt;
     const quint16 formatTag = readUInt16(file, body);
     const quint16 channels = readUInt16(file, body + 2);
     const quint32 sampleRate = readUInt32(file, body + 4);
@@ -40,14 +46,10 @@ QAudioFormat formatFromChunk(const QByteArray &file, qsizetype body, qsizetype s
     const bool pcmMono = formatTag == 1 && channels == 1;
     const bool knownDepth = bitsPerSample == 8 || bitsPerSample == 16;
     if (!pcmMono || !knownDepth || sampleRate == 0 || sampleRate > 1000000)
-        return {};
+        return std::nullopt;
     if (blockAlign != bitsPerSample / 8 || byteRate != sampleRate * blockAlign)
-        return {};
-    QAudioFormat format;
-    format.setSampleRate(int(sampleRate));
-    format.setChannelCount(1);
-    format.setSampleFormat(bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    return format;
+        return std::nullopt;
+    return PcmFormat{int(sampleRate), bitsPerSample / 8};
 }
 
 /// 8-bit unsigned samples as 16-bit signed ones of the same sound: silence
@@ -72,7 +74,7 @@ std::optional<WaveClip> WaveClip::fromWave(const QByteArray &file)
     if (riffEnd > file.size())
         return std::nullopt;
 
-    QAudioFormat format;
+    std::optional<PcmFormat> format;
     std::optional<QByteArray> data;
     qint64 at = 12;
     while (at + chunkHeaderSize <= riffEnd) {
@@ -83,29 +85,27 @@ std::optional<WaveClip> WaveClip::fromWave(const QByteArray &file)
             return std::nullopt;
         if (id == "fmt ") {
             format = formatFromChunk(file, body, size);
-            if (!format.isValid())
+            if (!format)
                 return std::nullopt;
         } else if (id == "data") {
             data = file.mid(body, size);
         }
         at = body + size + (size & 1); // chunks are padded to even sizes
     }
-    if (!format.isValid() || !data || data->isEmpty() || data->size() % format.bytesPerFrame() != 0)
+    if (!format || !data || data->isEmpty() || data->size() % format->bytesPerSample != 0)
         return std::nullopt;
-    if (format.sampleFormat() == QAudioFormat::UInt8) {
-        format.setSampleFormat(QAudioFormat::Int16);
+    if (format->bytesPerSample == 1)
         data = widened(*data);
-    }
-    return WaveClip(format, *data);
+    return WaveClip(format->sampleRate, *data);
 }
 
-WaveClip WaveClip::resampled(int rate) const
+WaveClip WaveClip::resampled(int newRate) const
 {
     const qsizetype count = samples.size() / widenedSampleSize;
     const auto sampleAt = [this](qsizetype index) {
         return qFromLittleEndian<qint16>(samples.constData() + index * widenedSampleSize);
     };
-    const double step = double(audioFormat.sampleRate()) / rate;
+    const double step = double(rate) / newRate;
     const auto resultCount = qsizetype(double(count - 1) / step) + 1;
     QByteArray result(resultCount * widenedSampleSize, Qt::Uninitialized);
     for (qsizetype i = 0; i < resultCount; ++i) {
@@ -116,7 +116,5 @@ WaveClip WaveClip::resampled(int rate) const
         const auto sample = qint16(std::lround(sampleAt(index) * (1.0 - fraction) + next * fraction));
         qToLittleEndian(sample, result.data() + i * widenedSampleSize);
     }
-    QAudioFormat format = audioFormat;
-    format.setSampleRate(rate);
-    return WaveClip(format, result);
+    return WaveClip(newRate, result);
 }

@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 
 #include <optional>
@@ -24,23 +23,23 @@ public:
     /// skipped. Anything else, a clip without sound, and any file whose sizes do not add up give nothing.
     static std::optional<WaveClip> fromWave(const QByteArray &file);
 
-    /// Sample rate, one channel, Int16.
-    QAudioFormat format() const { return audioFormat; }
+    /// Samples a second, each 16-bit signed, of one channel.
+    int sampleRate() const { return rate; }
 
     /// The sound data, whole frames only.
     QByteArray pcm() const { return samples; }
 
     /// The same sound at another sample rate, by linear interpolation: the
     /// first sample stays, and the clip lasts as long, to within a sample.
-    WaveClip resampled(int rate) const;
+    WaveClip resampled(int newRate) const;
 
 private:
-    WaveClip(const QAudioFormat &format, const QByteArray &pcm)
-        : audioFormat(format)
+    WaveClip(int sampleRate, const QByteArray &pcm)
+        : rate(sampleRate)
         , samples(pcm)
     {
     }
 
-    QAudioFormat audioFormat;
+    int rate;
     QByteArray samples;
 };

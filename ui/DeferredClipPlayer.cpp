@@ -14,9 +14,9 @@ DeferredClipPlayer::DeferredClipPlayer(const QString &pluginPath, QObject *paren
 {
 }
 
-// The player goes with its window; the plugin's code stays loaded, as Qt
-// Multimedia may still refer to it until the program ends, and a sound thread
-// stuck in the sound library still runs it (see AudioClipPlayer).
+// The player goes with its window; the plugin's code stays loaded, as a
+// sound thread stuck in the sound library still runs it (see
+// AudioClipPlayer).
 DeferredClipPlayer::~DeferredClipPlayer() = default;
 
 void DeferredClipPlayer::loadAfterExposed(QWindow *window)

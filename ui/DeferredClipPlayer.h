@@ -14,8 +14,8 @@
 class QWindow;
 
 /// Plays clips through the audio plugin, loaded only when the window has
-/// been shown (or at the first clip, if that comes sooner): Qt Multimedia and
-/// the sound server's libraries then cost the start-up nothing. Without the
+/// been shown (or at the first clip, if that comes sooner): the sound server's
+/// libraries then cost the start-up nothing. Without the
 /// plugin the game stays silent.
 class DeferredClipPlayer : public QObject, public ClipPlayer
 {

@@ -114,11 +114,9 @@ TEST_P(EmbeddedClip, ReadsAsPlayableSoundThatNeverClips)
     const ClipLayout &layout = GetParam();
     const std::optional<WaveClip> clip = WaveClip::fromWave(embedded(layout.name));
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->format().sampleRate(), int(layout.sampleRate));
-    EXPECT_EQ(clip->format().channelCount(), 1);
-    // 8-bit clips too: silence must be zero, whatever the server fills a
-    // pause with.
-    EXPECT_EQ(clip->format().sampleFormat(), QAudioFormat::Int16);
+    EXPECT_EQ(clip->sampleRate(), int(layout.sampleRate));
+    // 16-bit signed, 8-bit clips too: silence must be zero, whatever the
+    // server fills a pause with.
     const QByteArray pcm = clip->pcm();
     const qsizetype samples = layout.dataBytes / (layout.bitsPerSample / 8);
     ASSERT_EQ(pcm.size(), samples * 2);

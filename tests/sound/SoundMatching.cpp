@@ -15,13 +15,8 @@ Signal decoded(const WaveClip &clip)
 {
     const QByteArray pcm = clip.pcm();
     Signal samples;
-    if (clip.format().sampleFormat() == QAudioFormat::UInt8) {
-        for (char byte : pcm)
-            samples.push_back((static_cast<unsigned char>(byte) - 128) / 128.0f);
-    } else {
-        for (qsizetype at = 0; at + 1 < pcm.size(); at += 2)
-            samples.push_back(qFromLittleEndian<qint16>(pcm.constData() + at) / 32768.0f);
-    }
+    for (qsizetype at = 0; at + 1 < pcm.size(); at += 2)
+        samples.push_back(qFromLittleEndian<qint16>(pcm.constData() + at) / 32768.0f);
     return samples;
 }
 
@@ -38,7 +33,7 @@ double dot(const float *a, const float *b, std::size_t length)
 Signal resampledClip(const WaveClip &clip, int rate)
 {
     const Signal source = decoded(clip);
-    const double step = double(clip.format().sampleRate()) / rate;
+    const double step = double(clip.sampleRate()) / rate;
     Signal result;
     for (double position = 0.0; position + 1.0 < double(source.size()); position += step) {
         const auto index = std::size_t(position);

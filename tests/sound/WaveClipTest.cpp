@@ -82,9 +82,7 @@ TEST(WaveClip, ReadsEightBitUnsignedMonoAsSixteenBitSigned)
 {
     const std::optional<WaveClip> clip = WaveClip::fromWave(eightBitWave);
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->format().sampleRate(), 11025);
-    EXPECT_EQ(clip->format().channelCount(), 1);
-    EXPECT_EQ(clip->format().sampleFormat(), QAudioFormat::Int16);
+    EXPECT_EQ(clip->sampleRate(), 11025);
     EXPECT_EQ(clip->pcm().toHex(' '), eightBitSoundWidened.toHex(' ')); // odd size: the pad byte is not sound
 }
 
@@ -97,8 +95,7 @@ TEST(WaveClip, ReadsSixteenBitSignedMonoAfterChunksItDoesNotKnow)
                                   + chunk("fact", fact) + chunk("data", sound) + chunk("junk", "trailing"));
     const std::optional<WaveClip> clip = WaveClip::fromWave(bytes);
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->format().sampleRate(), 8000);
-    EXPECT_EQ(clip->format().sampleFormat(), QAudioFormat::Int16);
+    EXPECT_EQ(clip->sampleRate(), 8000);
     EXPECT_EQ(clip->pcm(), sound);
 }
 
@@ -112,8 +109,7 @@ TEST(WaveClip, ResamplesByLinearInterpolation)
         WaveClip::fromWave(riff(chunk("fmt ", fmtBody(1, 1, 8000, 16)) + chunk("data", sound)));
     ASSERT_TRUE(clip);
     const WaveClip resampled = clip->resampled(16000);
-    EXPECT_EQ(resampled.format().sampleRate(), 16000);
-    EXPECT_EQ(resampled.format().sampleFormat(), QAudioFormat::Int16);
+    EXPECT_EQ(resampled.sampleRate(), 16000);
     QByteArray expected;
     for (const qint16 sample : {0, 500, 1000, 0, -1000, -500, 0})
         putU16(expected, quint16(sample));

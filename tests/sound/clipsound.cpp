@@ -41,14 +41,13 @@
 #include "sound/AudioClipPlayer.h"
 #include "sound/ClipNames.h"
 #include "sound/ClipOutput.h"
+#include "sound/PulseConnection.h"
 #include "sound/WaveClip.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QMediaDevices>
 #include <QSemaphore>
 #include <QThread>
 #include <QTimer>
@@ -58,6 +57,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -110,8 +110,7 @@ std::map<std::string, ClipData> loadClips()
         if (!file.open(QIODevice::ReadOnly))
             continue;
         if (const std::optional<WaveClip> clip = WaveClip::fromWave(file.readAll())) {
-            const double playingTime =
-                double(clip->pcm().size()) / clip->format().bytesPerFrame() / clip->format().sampleRate();
+            const double playingTime = double(clip->pcm().size()) / sizeof(qint16) / clip->sampleRate();
             clips[name] = {resampledClip(*clip, MonitorRecorder::sampleRate), playingTime};
         }
     }
@@ -359,25 +358,10 @@ QStringList threadNames()
 /// ended when it is gone. A thread that was never asked to end would be taken
 /// for a stuck one and left behind, and the program would end only after the
 /// player's wait for it, without its clean-up.
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-/// Runs at exit only if the exit handlers registered before the player
-/// started, the sound library's among them, are not skipped: before Qt 6.8
-/// that clean-up may crash.
-void cleanUpRanAtExit()
-{
-    std::printf("FAILED: the clean-up at exit ran after the player had ended\n");
-    std::fflush(nullptr);
-    std::_Exit(1);
-}
-#endif
-
 int stop()
 {
     const QString soundThread = QStringLiteral("skerrow-sound");
     Checker checker;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    std::atexit(cleanUpRanAtExit);
-#endif
     std::optional<AudioClipPlayer> player;
     measureStart(player);
     player->play(ClipNames::hit);
@@ -405,8 +389,11 @@ int stop()
 int queuedAtEnd()
 {
     Checker checker;
-    checker.check(!QMediaDevices::defaultAudioOutput().isNull(),
-                  "there is an audio output, so the output has a stream");
+    {
+        PulseConnection server;
+        std::lock_guard guard(server);
+        checker.check(server.context() != nullptr, "there is a sound server, so the output has a stream");
+    }
     if (checker.failed)
         return 1;
     QThread thread;

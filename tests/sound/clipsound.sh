@@ -111,8 +111,8 @@ named)
 switch)
     # The user switches the default output, to headphones say, while clips
     # play: the clips go on the new one, also those of a kind heard before
-    # the switch. The player opens a stream for the new output, and the
-    # server moves the one it kept for the old.
+    # the switch. The player's stream names no output, and the server moves
+    # it to the new default.
     pactl load-module module-null-sink sink_name=other >/dev/null
     other=$(pactl list short sinks | awk '$2 == "other" { print $1 }')
     "$driver" keep-playing 5 >"$work/output" &
