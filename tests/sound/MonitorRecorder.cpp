@@ -43,17 +43,20 @@ constexpr double datingSpan = 1.0;
 
 double MonitorRecorder::sampleAtTime(double seconds) const
 {
+    return (seconds - firstSampleTimeAt(seconds)) * sampleRate;
+}
+
+double MonitorRecorder::lossBetween(double from, double to) const
+{
+    return firstSampleTimeAt(to) - firstSampleTimeAt(from);
+}
+
+double MonitorRecorder::firstSampleTimeAt(double seconds) const
+{
     // Near or past the end, the last second of arrivals dates it.
     const double datedFrom =
         arrivalTimes.empty() ? seconds : std::min(seconds, arrivalTimes.back() - datingSpan);
-    return (seconds - firstSampleTimeFrom(datedFrom)) * sampleRate;
-}
-
-double MonitorRecorder::datingShift() const
-{
-    if (arrivalTimes.empty())
-        return 0.0;
-    return firstSampleTimeFrom(arrivalTimes.back() - datingSpan) - firstSampleTimeFrom(arrivalTimes.front());
+    return firstSampleTimeFrom(datedFrom);
 }
 
 double MonitorRecorder::firstSampleTimeFrom(double seconds) const

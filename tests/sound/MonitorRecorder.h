@@ -39,13 +39,14 @@ public:
     double sampleAtTime(double seconds) const;
     /// How many times data arrived.
     int arrivals() const { return int(arrivalTimes.size()); }
-    /// How much later the first sample is dated from the recording's last
-    /// second than from its first, in seconds: near zero where nothing was
-    /// dropped on the way.
-    double datingShift() const;
+    /// How much of the recording was dropped on its way between two moments
+    /// on the steady clock, in seconds, as far as the dating shows it.
+    double lossBetween(double from, double to) const;
 
 private:
     void takeOutput();
+    /// When the first sample was made, as dated from the moment `seconds` on.
+    double firstSampleTimeAt(double seconds) const;
     /// The earliest date of the first sample over the arrivals of the
     /// second from `seconds` on.
     double firstSampleTimeFrom(double seconds) const;

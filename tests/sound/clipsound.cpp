@@ -31,7 +31,9 @@
 // after its last one, up to the next scene, nothing may reach that level: no
 // offset, click or thump from a stream as it opens, idles or is closed. A cut
 // clip is fitted, next to the clip that cut it, to the recording just before
-// and just after the cut.
+// and just after the cut. A scene during which the recording lost some of
+// itself on its way, as it does now and then on a busy machine, cannot be
+// dated and is played again, up to four times in all.
 //
 // Prints one line per measurement and exits 0 when every check passes.
 
@@ -58,6 +60,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,11 @@ constexpr double longestPlayCall = 0.25; // longer means play() hung
 // idle after its clip is heard too.
 constexpr double idleAfterLastClip = 2.0;
 constexpr double silenceMargin = 0.005; // around a clip, for the dating of the recording
+// On a busy machine the sound server or parec now and then drops half a
+// second of the recording on its way. The player plays on regardless, but the
+// scene where that happened can no longer be dated, so it is played again.
+constexpr double largestLossInScene = 0.010;
+constexpr int recordingRounds = 4;
 
 struct Request {
     const char *clip;
@@ -148,11 +156,14 @@ struct Played {
     double returnedAt;
 };
 
-/// Plays each scene, then a pause; returns every request with its time.
-std::vector<std::vector<Played>> playScenes(ClipPlayer &player, const std::map<std::string, ClipData> &clips)
+/// Plays the scenes numbered in `which`, each followed by a pause; returns
+/// every request with its time.
+std::vector<std::vector<Played>> playScenes(ClipPlayer &player, const std::map<std::string, ClipData> &clips,
+                                            const std::vector<std::size_t> &which)
 {
     std::vector<std::vector<Played>> played;
-    for (const Scene &scene : scenes) {
+    for (const std::size_t number : which) {
+        const Scene &scene = scenes[number];
         const double start = steadySeconds();
         std::vector<Played> requests;
         for (const Request &request : scene) {
@@ -276,6 +287,39 @@ void measureStart(std::optional<AudioClipPlayer> &player)
     std::printf("AudioClipPlayer constructed in %.1f ms\n", (steadySeconds() - start) * 1000.0);
 }
 
+/// Plays and checks the scenes numbered in `which`; returns those to take
+/// again, as the recording lost part of them on its way.
+std::vector<std::size_t> recordScenes(const std::vector<std::size_t> &which, ClipPlayer &player,
+                                      const MonitorRecorder &recorder,
+                                      const std::map<std::string, ClipData> &clips, Checker &checker)
+{
+    const double recordingStart = steadySeconds();
+    const std::vector<std::vector<Played>> played = playScenes(player, clips, which);
+    waitUntil(steadySeconds() + idleAfterLastClip);
+    const double recordingEnd = steadySeconds();
+    std::printf("Recorded %zu samples in %d arrivals so far, %.1f ms lost on the way in this round\n",
+                recorder.samples().size(), recorder.arrivals(),
+                recorder.lossBetween(recordingStart, recordingEnd) * 1000.0);
+
+    std::vector<std::size_t> again;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const double sceneStart = i > 0 ? played[i].front().requestedAt - earliestOnset : recordingStart;
+        const double sceneEnd =
+            i + 1 < played.size() ? played[i + 1].front().requestedAt - earliestOnset : recordingEnd;
+        const double lost = recorder.lossBetween(sceneStart, sceneEnd);
+        if (lost > largestLossInScene) {
+            std::printf("Scene %zu: the recording lost %.1f ms of it on its way; taken again\n", which[i] + 1,
+                        lost * 1000.0);
+            again.push_back(which[i]);
+            continue;
+        }
+        std::printf("Scene %zu, %.1f ms of it lost on the way:\n", which[i] + 1, lost * 1000.0);
+        checkScene(played[i], recorder, clips, std::size_t(recorder.sampleAtTime(sceneStart)),
+                   std::size_t(recorder.sampleAtTime(sceneEnd)), checker);
+    }
+    return again;
+}
+
 int record(const QString &source)
 {
     Checker checker;
@@ -297,22 +341,12 @@ int record(const QString &source)
     std::optional<AudioClipPlayer> player;
     measureStart(player);
     waitUntil(steadySeconds() + 0.2); // nobody shoots within the window's first moments
-    const double recordingStart = steadySeconds();
-    const std::vector<std::vector<Played>> played = playScenes(*player, clips);
-    waitUntil(steadySeconds() + idleAfterLastClip);
-    const double recordingSpan = steadySeconds() - recordingStart;
+    std::vector<std::size_t> pending(std::size(scenes));
+    std::iota(pending.begin(), pending.end(), 0);
+    for (int round = 1; round <= recordingRounds && !pending.empty(); ++round)
+        pending = recordScenes(pending, *player, recorder, clips, checker);
     recorder.stop();
-    std::printf("Recorded %zu samples in %d arrivals, dating shifted by %+.1f ms\n",
-                recorder.samples().size(), recorder.arrivals(), recorder.datingShift() * 1000.0);
-
-    for (std::size_t i = 0; i < played.size(); ++i) {
-        std::printf("Scene %zu:\n", i + 1);
-        const double sceneStart = i > 0 ? played[i].front().requestedAt - earliestOnset : recordingStart;
-        const double sceneEnd = i + 1 < played.size() ? played[i + 1].front().requestedAt - earliestOnset
-                                                      : recordingStart + recordingSpan;
-        checkScene(played[i], recorder, clips, std::size_t(recorder.sampleAtTime(sceneStart)),
-                   std::size_t(recorder.sampleAtTime(sceneEnd)), checker);
-    }
+    checker.check(pending.empty(), "every scene is recorded whole at least once");
     std::printf(checker.failed ? "Some checks FAILED\n" : "All checks passed\n");
     return checker.failed ? 1 : 0;
 }
