@@ -39,10 +39,13 @@ const QString NewGameMessage = QStringLiteral("New game.");
 // Where X11 and Wayland report the 0 key of the digit row.
 constexpr quint32 DigitRowZeroScanCode = 19;
 
+// Font configuration finds a sans-serif face for this name by itself. A
+// style hint finds the same face, but as a font of another kind, whose
+// fallbacks Qt then looks up again at start-up: 3 % of the instructions up
+// to the window's map.
 QFont sansSerif(int pixelSize)
 {
     QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;
 }
