@@ -13,8 +13,9 @@
 # alternating order; medians are reported.
 #   bench/startup.sh [RUNS]     RUNS of each program, 20 when not given
 # SKERROW_BENCH_BUILD names the build folder, build-test when not given.
-# Targets: the game's median time at most 1.05 times the minimal window's,
-# its median resident memory at most 4 MiB above it.
+# Then the instructions each runs up to the map, counted once under
+# callgrind. Targets: the game's median time at most 1.05 times the minimal
+# window's, its median resident memory at most 4 MiB above it.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -53,6 +54,28 @@ for name in skerrow minimal; do
     printf '%-8s %12.1f %12.1f\n' "$name" "$(column "$name" 1 | median)" \
         "$(column "$name" 2 | median | awk '{ print $1 / 1024 }')"
 done
+# The instructions each program runs up to its window's map, counted by
+# callgrind once: unlike the time, the count hardly moves from run to run or
+# with the machine's load, so it shows what a change adds to start-up.
+instructions_to_map() {
+    local out=$work/callgrind-$1 pid
+    valgrind --tool=callgrind --dump-before=xcb_map_window --callgrind-out-file="$out" \
+        "${program[$1]}" >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 600); do
+        grep -qs '^totals:' "$out.1" && break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" || true
+    sed -n 's/^totals: *//p' "$out.1"
+}
+instructions_skerrow=$(instructions_to_map skerrow)
+instructions_minimal=$(instructions_to_map minimal)
+printf 'instructions to the map: skerrow %.1f M, minimal %.1f M, ratio %.2f\n' \
+    "$(awk -v n="$instructions_skerrow" 'BEGIN { print n / 1e6 }')" \
+    "$(awk -v n="$instructions_minimal" 'BEGIN { print n / 1e6 }')" \
+    "$(awk -v a="$instructions_skerrow" -v b="$instructions_minimal" 'BEGIN { print a / b }')"
 awk -v ts="$(column skerrow 1 | median)" -v tm="$(column minimal 1 | median)" \
     -v rs="$(column skerrow 2 | median)" -v rm="$(column minimal 2 | median)" 'BEGIN {
     ratio = ts / tm; extra = (rs - rm) / 1024
