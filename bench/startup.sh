@@ -70,12 +70,9 @@ instructions_to_map() {
     wait "$pid" || true
     sed -n 's/^totals: *//p' "$out.1"
 }
-instructions_skerrow=$(instructions_to_map skerrow)
-instructions_minimal=$(instructions_to_map minimal)
-printf 'instructions to the map: skerrow %.1f M, minimal %.1f M, ratio %.2f\n' \
-    "$(awk -v n="$instructions_skerrow" 'BEGIN { print n / 1e6 }')" \
-    "$(awk -v n="$instructions_minimal" 'BEGIN { print n / 1e6 }')" \
-    "$(awk -v a="$instructions_skerrow" -v b="$instructions_minimal" 'BEGIN { print a / b }')"
+awk -v is="$(instructions_to_map skerrow)" -v im="$(instructions_to_map minimal)" 'BEGIN {
+    printf "instructions to the map: skerrow %.1f M, minimal %.1f M, ratio %.2f\n", is / 1e6, im / 1e6, is / im
+}'
 awk -v ts="$(column skerrow 1 | median)" -v tm="$(column minimal 1 | median)" \
     -v rs="$(column skerrow 2 | median)" -v rm="$(column minimal 2 | median)" 'BEGIN {
     ratio = ts / tm; extra = (rs - rm) / 1024
