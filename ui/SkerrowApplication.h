@@ -8,7 +8,7 @@
 
 #include <exception>
 
-/// The application object. An exception that escapes an event handler is
+/// The application object, whose font is the game window's. An exception that escapes an event handler is
 /// reported to the player and the event loop goes on.
 class SkerrowApplication : public QApplication
 {

@@ -31,24 +31,12 @@ namespace {
 constexpr QSize WindowSize(560, 660);
 // A memo dragged to this height or less closes.
 constexpr int StatusMemoSnapHeight = 30;
-constexpr int FormFontPixels = 11;
 constexpr int ReadOutFontPixels = 16;
 const QKeySequence NewGameShortcut(Qt::CTRL | Qt::Key_N);
 // What a screen reader says of a game the player started.
 const QString NewGameMessage = QStringLiteral("New game.");
 // Where X11 and Wayland report the 0 key of the digit row.
 constexpr quint32 DigitRowZeroScanCode = 19;
-
-// Font configuration finds a sans-serif face for this name by itself. A
-// style hint finds the same face, but as a font of another kind, whose
-// fallbacks Qt then looks up again at start-up: 3 % of the instructions up
-// to the window's map.
-QFont sansSerif(int pixelSize)
-{
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 // Ctrl+Shift+0 on the digit row, Alt allowed. Shift+0 reaches Qt as ")" on
 // most layouts, so the key is told by its physical code where there is one.
@@ -102,13 +90,14 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, SeedClock seedClock, QWidget *parent)
     SkerrowApplication::reportExceptions([this] { FormCreate(); });
 }
 
-// Any sans-serif face at the form's pixel heights, the read-out larger on
-// its silver strip.
+// The form's face, the application's font, larger on the read-out's silver
+// strip.
 void TfrmMain::styleForm()
 {
-    setFont(sansSerif(FormFontPixels));
+    QFont readOutFont = font();
+    readOutFont.setPixelSize(ReadOutFontPixels);
     for (QLabel *label : ui->pnlWaterBottom->findChildren<QLabel *>())
-        label->setFont(sansSerif(ReadOutFontPixels));
+        label->setFont(readOutFont);
     // Its silver is fixed, so is its text's colour: a dark theme's light
     // text would hardly show on it.
     QPalette strip = ui->pnlWaterBottom->palette();
