@@ -6,6 +6,8 @@
 #include "support/ScribbleOverFreedMemory.h"
 #include "support/WindowFixture.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTabBar>
@@ -90,6 +92,12 @@ void MainWindowTest::startState()
     // The ship on the waves, for the window and the application.
     QVERIFY(!f.window.windowIcon().isNull());
     QCOMPARE(QApplication::windowIcon().availableSizes(), f.window.windowIcon().availableSizes());
+
+    // Characters 11 pixels high, in the settings' text as in their labels,
+    // and 16 on the read-out strip.
+    QCOMPARE(f.spin("spnRows")->findChild<QLineEdit *>()->font().pixelSize(), 11);
+    QCOMPARE(f.child<QLabel>("Label6")->font().pixelSize(), 11);
+    QCOMPARE(f.child<QLabel>("lblShotsTaken")->font().pixelSize(), 16);
 
     // The first game: 10 rows, 10 columns, 5 boats, nothing shot yet.
     QCOMPARE(f.spin("spnRows")->value(), 10);
