@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QTabBar>
 #include <QTextCursor>
+#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
@@ -172,10 +173,24 @@ void TfrmMain::FormCreate()
     // The first control of the tab order has the focus at start, so no key
     // pressed at launch changes a setting.
     ui->pgePier->tabBar()->setFocus();
-    // The window shows the application's icon, set once for both.
-    QApplication::setWindowIcon(skerrowIcon());
+    showIconOnceExposed();
     ui->chkCheats->setChecked(cheatsAtStart);
     btnNewGameClick();
+}
+
+// The window shows the application's icon, set once for both. Its pictures
+// are decoded once the window is on the screen: the title bar and the task
+// bar show the icon a moment later, and the window itself comes sooner.
+void TfrmMain::showIconOnceExposed()
+{
+    auto *exposed = new EventRelay(windowHandle(), QEvent::Expose, this);
+    connect(
+        exposed, &EventRelay::received, this,
+        [this, exposed] {
+            exposed->deleteLater();
+            QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(skerrowIcon()); });
+        },
+        Qt::SingleShotConnection);
 }
 
 // Seeds the game's generator once per run from two draws of a clock-seeded

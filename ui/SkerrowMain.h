@@ -67,6 +67,7 @@ private:
     void connectHandlers();
     void orderTabStops();
     void FormCreate();
+    void showIconOnceExposed();
     void FormDestroy();
     void btnNewGameClick();
     void newGameChosen();

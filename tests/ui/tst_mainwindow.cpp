@@ -89,8 +89,9 @@ void MainWindowTest::startState()
     const QPoint screenCentre = f.window.screen()->availableGeometry().center();
     QVERIFY((f.window.geometry().center() - screenCentre).manhattanLength() <= 4);
 
-    // The ship on the waves, for the window and the application.
-    QVERIFY(!f.window.windowIcon().isNull());
+    // The ship on the waves, for the window and the application, once the
+    // window is on the screen.
+    QTRY_VERIFY(!f.window.windowIcon().isNull());
     QCOMPARE(QApplication::windowIcon().availableSizes(), f.window.windowIcon().availableSizes());
 
     // Characters 11 pixels high, in the settings' text as in their labels,
