@@ -9,9 +9,11 @@
 # private sound server, as on a desktop: the time from exec to the window
 # being mapped, and the resident memory one second later, the sound library
 # loaded by then. Without a session bus, the accessibility bridge that the
-# game's first widget change starts would try to launch one, some 10 ms. The two programs take turns, in
-# alternating order; medians are reported.
-#   bench/startup.sh [RUNS]     RUNS of each program, 20 when not given
+# game's first widget change starts would try to launch one, some 10 ms.
+# The two programs take turns, in alternating order; medians are reported:
+# medians of 20 runs moved by a tenth from one measurement to the next,
+# those of 60 by a fiftieth.
+#   bench/startup.sh [RUNS]     RUNS of each program, 60 when not given
 # SKERROW_BENCH_BUILD names the build folder, build-test when not given.
 # Then the instructions each runs up to the map, counted once under
 # callgrind. Targets: the game's median time at most 1.05 times the minimal
@@ -19,7 +21,7 @@
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
-runs=${1:-20}
+runs=${1:-60}
 build=${SKERROW_BENCH_BUILD:-build-test}
 
 if [ -z "${PRIVATE_DESKTOP:-}" ]; then
