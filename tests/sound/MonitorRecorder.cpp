@@ -38,6 +38,8 @@ namespace {
 
 // Arrivals over which a sample's date is taken: hundreds of them.
 constexpr double datingSpan = 1.0;
+// The date of a span without arrivals.
+constexpr double NoArrival = 1e300;
 
 } // namespace
 
@@ -46,9 +48,12 @@ double MonitorRecorder::sampleAtTime(double seconds) const
     return (seconds - firstSampleTimeAt(seconds)) * sampleRate;
 }
 
+// The start is dated from the second before it: dated from the arrivals
+// after it, a gap just after the start would count only in part.
 double MonitorRecorder::lossBetween(double from, double to) const
 {
-    return firstSampleTimeAt(to) - firstSampleTimeAt(from);
+    const double before = firstSampleTimeOver(from - datingSpan, from);
+    return firstSampleTimeAt(to) - (before < NoArrival ? before : firstSampleTimeAt(from));
 }
 
 double MonitorRecorder::firstSampleTimeAt(double seconds) const
@@ -56,14 +61,14 @@ double MonitorRecorder::firstSampleTimeAt(double seconds) const
     // Near or past the end, the last second of arrivals dates it.
     const double datedFrom =
         arrivalTimes.empty() ? seconds : std::min(seconds, arrivalTimes.back() - datingSpan);
-    return firstSampleTimeFrom(datedFrom);
+    return firstSampleTimeOver(datedFrom, datedFrom + datingSpan);
 }
 
-double MonitorRecorder::firstSampleTimeFrom(double seconds) const
+double MonitorRecorder::firstSampleTimeOver(double from, double to) const
 {
-    double earliest = 1e300;
-    const auto from = std::lower_bound(arrivalTimes.begin(), arrivalTimes.end(), seconds);
-    for (auto at = from; at != arrivalTimes.end() && *at <= seconds + datingSpan; ++at)
+    double earliest = NoArrival;
+    const auto first = std::lower_bound(arrivalTimes.begin(), arrivalTimes.end(), from);
+    for (auto at = first; at != arrivalTimes.end() && *at <= to; ++at)
         earliest = std::min(earliest, firstSampleTimes[std::size_t(at - arrivalTimes.begin())]);
     return earliest;
 }

@@ -40,16 +40,18 @@ public:
     /// How many times data arrived.
     int arrivals() const { return int(arrivalTimes.size()); }
     /// How much of the recording was dropped on its way between two moments
-    /// on the steady clock, in seconds, as far as the dating shows it.
+    /// on the steady clock, in seconds, as far as the dating shows it: the
+    /// first moment is dated from the second before it, the other from the
+    /// second after it.
     double lossBetween(double from, double to) const;
 
 private:
     void takeOutput();
     /// When the first sample was made, as dated from the moment `seconds` on.
     double firstSampleTimeAt(double seconds) const;
-    /// The earliest date of the first sample over the arrivals of the
-    /// second from `seconds` on.
-    double firstSampleTimeFrom(double seconds) const;
+    /// The earliest date of the first sample over the arrivals between two
+    /// moments.
+    double firstSampleTimeOver(double from, double to) const;
 
     QString sourceName;
     QProcess parec;

@@ -81,11 +81,14 @@ constexpr double longestPlayCall = 0.25; // longer means play() hung
 // idle after its clip is heard too.
 constexpr double idleAfterLastClip = 2.0;
 constexpr double silenceMargin = 0.005; // around a clip, for the dating of the recording
-// On a busy machine the sound server or parec now and then drops half a
-// second of the recording on its way. The player plays on regardless, but the
-// scene where that happened can no longer be dated, so it is played again.
-constexpr double largestLossInScene = 0.010;
-constexpr int recordingRounds = 4;
+// On a busy machine the sound server or parec now and then drops part of the
+// recording on its way, from a few ms to half a second. The player plays on
+// regardless, but a clip with a gap in it is no longer found by its sound and
+// the scene can no longer be dated, so it is played again. A gap of 3 ms
+// early in a clip brings its match near the limit below, and shows as at
+// least 2.3 ms lost; a scene without a gap shows up to 1.2 ms.
+constexpr double largestLossInScene = 0.0015;
+constexpr int recordingRounds = 6;
 
 struct Request {
     const char *clip;
