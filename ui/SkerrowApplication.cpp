@@ -4,6 +4,7 @@
 
 #include "ui/SkerrowApplication.h"
 
+#include <QFont>
 #include <QMessageBox>
 
 namespace {

@@ -8,8 +8,9 @@
 
 #include <exception>
 
-/// The application object, whose font is the game window's. An exception that escapes an event handler is
-/// reported to the player and the event loop goes on.
+/// The application object, whose font is the game window's. An exception
+/// that escapes an event handler is reported to the player and the event
+/// loop goes on.
 class SkerrowApplication : public QApplication
 {
     Q_OBJECT
