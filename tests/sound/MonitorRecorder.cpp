@@ -16,10 +16,21 @@ MonitorRecorder::MonitorRecorder(const QString &source)
     connect(&parec, &QProcess::readyReadStandardOutput, this, &MonitorRecorder::takeOutput);
 }
 
+// While the recording is whole: parec's own end would hand its last output
+// to members already gone.
+MonitorRecorder::~MonitorRecorder()
+{
+    stop();
+}
+
 bool MonitorRecorder::start()
 {
     // A short latency makes the server hand the data over in small pieces,
-    // which dates the samples closely.
+    // which dates the samples closely. A latency set for the player under
+    // test is not the recording's, and would override it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("PULSE_LATENCY_MSEC"));
+    parec.setProcessEnvironment(environment);
     parec.start(QStringLiteral("parec"),
                 {QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
                  QStringLiteral("--rate=%1").arg(sampleRate), QStringLiteral("--latency-msec=5"),

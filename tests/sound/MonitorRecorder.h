@@ -27,6 +27,8 @@ public:
     static constexpr int sampleRate = 44100;
 
     explicit MonitorRecorder(const QString &source);
+    /// Stops parec, where still running.
+    ~MonitorRecorder() override;
 
     /// Starts parec; false when it does not start.
     bool start();
