@@ -12,31 +12,13 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
 
 namespace {
-
-// What the sound server and every mixer show for the game's sound, the same
-// in every run, so that the volume a player sets for the game is kept.
-// libpulse reads these as it connects, over what the program names its
-// connection, and each variable the user set wins. Set in the process's
-// environment only where the user has not set them.
-constexpr const char *soundIdentity[][2] = {
-    {"PULSE_PROP_OVERRIDE_application.name", "Skerrow"},
-    {"PULSE_PROP_OVERRIDE_application.id", "org.orlet.Skerrow"},
-    {"PULSE_PROP_OVERRIDE_application.icon_name", "org.orlet.Skerrow"},
-};
-
-void nameTheGamesSound()
-{
-    for (const auto &[variable, value] : soundIdentity) {
-        if (!qEnvironmentVariableIsSet(variable))
-            qputenv(variable, value);
-    }
-}
 
 // How long the destructor waits for the sound thread. Ending it takes a few
 // ms; a thread still busy after this is taken to be stuck for good.
@@ -77,9 +59,7 @@ AudioClipPlayer::AudioClipPlayer(QObject *parent)
     , soundThread(std::make_unique<QThread>())
     , output(new ClipOutput)
 {
-    // Before the sound thread connects to the sound server.
-    nameTheGamesSound();
-    soundThread->setObjectName(QStringLiteral("skerrow-sound"));
+    soundThread->setObjectName(QLatin1String(soundThreadName));
     output->moveToThread(soundThread.get());
     soundThread->start();
     QMetaObject::invokeMethod(output.get(), &ClipOutput::connectToServer, Qt::QueuedConnection);
@@ -111,5 +91,9 @@ void AudioClipPlayer::play(const char *clipName)
 {
     ClipOutput *const target = output.get();
     QMetaObject::invokeMethod(
-        target, [target, clip = std::string(clipName)] { target->play(clip); }, Qt::QueuedConnection);
+        target,
+        [target, clip = std::string(clipName), requestedAt = std::chrono::steady_clock::now()] {
+            target->play(clip, requestedAt);
+        },
+        Qt::QueuedConnection);
 }

@@ -13,13 +13,16 @@
 class ClipOutput;
 class QThread;
 
-/// Plays the four embedded clips through the default audio output, one at a
-/// time. Without an audio output it stays silent.
+/// The name the system shows for the sound thread.
+inline constexpr char soundThreadName[] = "skerrow-sound";
+
+/// The clip player the game loads: hands each clip asked for to a thread of
+/// its own, where a ClipOutput plays it.
 ///
-/// The output is driven from a thread of the player's own: the sound
-/// libraries may block for good (a sound server that dies while a clip's
-/// stream opens leaves the open waiting forever), and that must never stop
-/// the thread that calls play(), the window's.
+/// libpulse waits on the sound server while it connects and opens the clips'
+/// stream, up to half a minute for a server that has stopped answering
+/// (frozen, or waiting for its session manager to restart), and that must
+/// never stop the thread that calls play(), the window's.
 class AudioClipPlayer : public QObject, public ClipPlayer
 {
     Q_OBJECT
@@ -27,14 +30,15 @@ class AudioClipPlayer : public QObject, public ClipPlayer
 
 public:
     /// Reads the clips and starts the sound thread, which connects to the
-    /// sound server at once; a clip's output is opened when it plays.
+    /// sound server and opens the clips' stream at once.
     explicit AudioClipPlayer(QObject *parent = nullptr);
-    /// Stops the sound thread, or abandons it if it is stuck. Before Qt 6.8,
-    /// the program then skips its clean-up at exit, where the sound
-    /// library's own may crash (see skipCleanUpAtExit in the source).
+    /// Stops the sound thread, or abandons it if it is stuck waiting on the
+    /// server; the program then skips its clean-up at exit, which would free
+    /// what that thread still uses (see skipCleanUpAtExit in the source).
     ~AudioClipPlayer() override;
 
-    /// Hands the clip's name over to the sound thread and returns at once.
+    /// Hands the clip's name over to the sound thread and returns at once;
+    /// a clip that has waited there too long is dropped (see ClipOutput).
     void play(const char *clipName) override;
 
 private:

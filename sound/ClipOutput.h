@@ -6,7 +6,9 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QTimer>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +22,8 @@ class PulseStream;
 ///
 /// The clips go through one stream, kept open for this object's life (see
 /// PulseStream), which the server moves to whatever output the user picks.
+/// A few seconds after the last clip ends, the stream rests, so that an idle
+/// game keeps neither the sound server nor the sound card awake.
 class ClipOutput : public QObject
 {
     Q_OBJECT
@@ -34,12 +38,15 @@ public:
     /// clip.
     void connectToServer();
 
-    /// Starts the named clip, cutting the one still playing. Unknown names
-    /// are ignored.
-    void play(const std::string &clipName);
+    /// Starts the named clip, cutting the one still playing. A clip that
+    /// cannot start within a fifth of a second of `requestedAt` belongs to
+    /// no shot the player remembers, and is dropped. Unknown names are
+    /// ignored.
+    void play(const std::string &clipName, std::chrono::steady_clock::time_point requestedAt);
 
 private:
     std::map<std::string, QByteArray> clips;
     PulseConnection connection; /**< outlives the stream */
     std::unique_ptr<PulseStream> stream;
+    QTimer restTimer; /**< runs from each clip until the stream may rest */
 };

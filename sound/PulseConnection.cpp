@@ -4,11 +4,25 @@
 
 #include "sound/PulseConnection.h"
 
-#include <QCoreApplication>
-
 #include <pulse/pulseaudio.h>
 
+#include <memory>
+
 namespace {
+
+// What the sound server and every mixer show for the game's sound, the same
+// in every run, so that the volume a player sets for the game is kept. A
+// player's own PULSE_PROP_OVERRIDE_application.* still win: libpulse reads
+// them over these as it connects.
+constexpr const char *identity[][2] = {
+    {PA_PROP_APPLICATION_NAME, "Skerrow"},
+    {PA_PROP_APPLICATION_ID, "org.orlet.Skerrow"},
+    {PA_PROP_APPLICATION_ICON_NAME, "org.orlet.Skerrow"},
+};
+
+struct FreeProplist {
+    void operator()(pa_proplist *list) const { pa_proplist_free(list); }
+};
 
 // libpulse's state callback of a connection or a stream: wakes waitUntil()
 // to look again.
@@ -23,11 +37,16 @@ void wakeWaiting(Object *, void *loop)
 PulseConnection::PulseConnection()
     : loop(pa_threaded_mainloop_new())
 {
-    pa_threaded_mainloop_start(loop);
+    if (loop && pa_threaded_mainloop_start(loop) < 0) {
+        pa_threaded_mainloop_free(loop);
+        loop = nullptr;
+    }
 }
 
 PulseConnection::~PulseConnection()
 {
+    if (!loop)
+        return;
     lock();
     disconnect();
     unlock();
@@ -37,16 +56,20 @@ PulseConnection::~PulseConnection()
 
 void PulseConnection::lock()
 {
-    pa_threaded_mainloop_lock(loop);
+    if (loop)
+        pa_threaded_mainloop_lock(loop);
 }
 
 void PulseConnection::unlock()
 {
-    pa_threaded_mainloop_unlock(loop);
+    if (loop)
+        pa_threaded_mainloop_unlock(loop);
 }
 
 pa_context *PulseConnection::context()
 {
+    if (!loop)
+        return nullptr;
     if (current && !PA_CONTEXT_IS_GOOD(pa_context_get_state(current)))
         disconnect();
     if (!current)
@@ -66,8 +89,12 @@ void PulseConnection::wait()
 
 void PulseConnection::connect()
 {
-    const QByteArray name = QCoreApplication::applicationName().toUtf8();
-    current = pa_context_new(pa_threaded_mainloop_get_api(loop), name.constData());
+    const std::unique_ptr<pa_proplist, FreeProplist> properties(pa_proplist_new());
+    for (const auto &[key, value] : identity)
+        pa_proplist_sets(properties.get(), key, value);
+    current = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), nullptr, properties.get());
+    if (!current)
+        return;
     pa_context_set_state_callback(current, wakeWaiting<pa_context>, loop);
     // A desktop starts its sound server itself; where none runs, the game
     // stays silent rather than start one.

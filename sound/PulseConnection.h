@@ -11,7 +11,8 @@ struct pa_threaded_mainloop;
 /// A connection to the sound server through libpulse, which talks to the
 /// server on a thread of its own. Every call on the connection or on its
 /// streams holds the lock that lock() and unlock() take (a std::lock_guard
-/// does).
+/// does). Where libpulse cannot start its thread, there is never a
+/// connection, and the game stays silent.
 class PulseConnection
 {
 public:

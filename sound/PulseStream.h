@@ -8,6 +8,8 @@
 
 #include <pulse/sample.h>
 
+#include <chrono>
+
 class PulseConnection;
 struct pa_stream;
 
@@ -18,29 +20,40 @@ struct pa_stream;
 ///
 /// Opening a stream takes a sound server up to tens of ms, PipeWire's
 /// PulseAudio server most; with the stream open, a clip starts within the
-/// few ms the server plays ahead.
+/// few ms the server plays ahead. Between clips the stream rests (is
+/// corked), so that the server and the sound card may rest too.
 class PulseStream
 {
 public:
-    /// Opens the stream for 16-bit mono sound of `sampleRate`.
+    using Clock = std::chrono::steady_clock;
+
+    /// Opens the stream for 16-bit mono sound of `sampleRate`, resting.
     PulseStream(PulseConnection &connection, int sampleRate);
     ~PulseStream();
 
     PulseStream(const PulseStream &) = delete;
     PulseStream &operator=(const PulseStream &) = delete;
 
-    /// Starts `pcm`, cutting the clip this stream still plays.
-    void play(const QByteArray &pcm);
-    /// Cuts the clip this stream still plays.
-    void stop();
+    /// Starts `pcm`, cutting the clip this stream still plays, once the
+    /// server has dropped that one. A clip the server cannot take by
+    /// `deadline` is dropped: a server that stops answering for a while
+    /// would otherwise play every clip asked for meanwhile as it wakes.
+    void play(const QByteArray &pcm, Clock::time_point deadline);
+    /// Pauses the stream until the next clip, which lets the output rest.
+    void rest();
 
 private:
-    bool isOpen();
+    bool openIfClosed();
     void open();
     void close();
-    void dropWhatTheServerHolds();
+    void startWaitingClip(bool dropped);
+    static void lastClipDropped(pa_stream *stream, int success, void *self);
 
     PulseConnection &connection;
     const pa_sample_spec spec;
     pa_stream *stream = nullptr;
+    bool resting = true;
+    QByteArray waitingClip; /**< asked for, until the server has dropped the last one */
+    Clock::time_point waitingClipDeadline;
+    int unansweredDrops = 0;
 };

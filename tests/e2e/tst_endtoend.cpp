@@ -10,6 +10,7 @@
 // desktop scaled to 150 % would set it.
 #include "CloseRequest.h"
 #include "ScreenBoard.h"
+#include "sound/AudioClipPlayer.h"
 
 #include <QDir>
 #include <QFile>
@@ -301,7 +302,7 @@ void EndToEndTest::draggingAlongARowShootsEveryCell()
 // next).
 void EndToEndTest::closingTheWindowEndsTheProgramWithCodeZero()
 {
-    QVERIFY2(threadNames(m_game.processId()).contains(QStringLiteral("skerrow-sound")),
+    QVERIFY2(threadNames(m_game.processId()).contains(QLatin1String(soundThreadName)),
              "the game has no sound thread to end");
     QVERIFY(requestClose(m_display, m_windowId.toUInt()));
     QVERIFY2(m_game.waitForFinished(StartTimeoutMilliseconds), "the game is still running");

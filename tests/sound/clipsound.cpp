@@ -17,12 +17,24 @@
 //   clipsound stop            lets the player go while a clip plays, as the
 //                             program does when its window closes, and checks
 //                             that the sound thread has ended: one that was
-//                             not asked to end would be left behind; before
-//                             Qt 6.8, also that the program's exit then skips
-//                             the clean-up the sound library registered
+//                             not asked to end would be left behind
+//   clipsound let-go          lets the player go a moment after a clip, and
+//                             exits 0: what the script checks is how the
+//                             program ends
 //   clipsound queued-at-end   deletes a clip output as its thread ends while
 //                             clips are still queued for it, and checks that
 //                             none of them runs on the output
+//   clipsound play-then-idle SECONDS
+//                             plays one clip, says "playing", and idles
+//   clipsound frozen SOURCE   freezes the sound server, asks for clips, thaws
+//                             it, and checks that none of those clips is
+//                             heard after the thaw, while the next one is
+//   clipsound restart SOURCE  plays a clip; then, told "down" on standard
+//                             input, one more; then, told "up", records SOURCE
+//                             and checks that the next clip is heard there
+//   clipsound rested SOURCE ROUNDS
+//                             how soon a clip starts after the stream rested
+//                             some 12 s, ROUNDS times (a benchmark)
 //
 // A clip is found in the recording by correlating its first 150 ms with it:
 // that gives the sample where the clip begins, to a fraction of a ms, even
@@ -33,7 +45,7 @@
 // clip is fitted, next to the clip that cut it, to the recording just before
 // and just after the cut. A scene during which the recording lost some of
 // itself on its way, as it does now and then on a busy machine, cannot be
-// dated and is played again, up to four times in all.
+// dated and is played again, up to six times in all.
 //
 // Prints one line per measurement and exits 0 when every check passes.
 
@@ -54,10 +66,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include <signal.h>
+
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <mutex>
 #include <numeric>
@@ -76,7 +91,10 @@ constexpr double searchSpan = 0.500;
 constexpr double earliestOnset = 0.020;
 constexpr double matchLength = 0.150; // how much of a clip's start identifies it
 constexpr double pauseBetweenScenes = 0.5;
-constexpr double longestPlayCall = 0.25; // longer means play() hung
+// play() only hands the clip over, in well under a ms; one that waited on the
+// sound server would take up to libpulse's half minute. Its time is measured
+// in bench/sound.sh.
+constexpr double longestPlayCall = 5.0;
 // The recording runs on this long past the last clip, so that a stream left
 // idle after its clip is heard too.
 constexpr double idleAfterLastClip = 2.0;
@@ -323,6 +341,47 @@ std::vector<std::size_t> recordScenes(const std::vector<std::size_t> &which, Cli
     return again;
 }
 
+/// Starts the recording and waits until it delivers; false when parec does
+/// not start.
+bool startRecording(MonitorRecorder &recorder)
+{
+    if (!recorder.start()) {
+        std::printf("FAILED: parec does not start\n");
+        return false;
+    }
+    // A server that has just started may take a while to hand data over.
+    const double giveUpAt = steadySeconds() + 10.0;
+    while (recorder.samples().size() < MonitorRecorder::sampleRate / 2 && steadySeconds() < giveUpAt)
+        waitUntil(steadySeconds() + 0.05);
+    return true;
+}
+
+/// Plays `clip` and finds it in the recording within searchSpan of its
+/// play(); prints the match and its onset, in seconds after play().
+struct FoundClip {
+    ClipMatch match;
+    double onset = 0.0;
+    bool found() const { return match.correlation >= 0.5; }
+};
+
+FoundClip playAndFind(ClipPlayer &player, MonitorRecorder &recorder, const char *clip,
+                      const std::map<std::string, ClipData> &clips, const char *when)
+{
+    const double requestedAt = steadySeconds();
+    player.play(clip);
+    waitUntil(requestedAt + searchSpan + matchLength + 0.2);
+    const auto rate = double(MonitorRecorder::sampleRate);
+    const double asked = recorder.sampleAtTime(requestedAt);
+    FoundClip found;
+    found.match = findClip(recorder.samples(), clips.at(clip).samples, std::size_t(matchLength * rate),
+                           std::size_t(std::max(0.0, asked - earliestOnset * rate)),
+                           std::size_t(asked + searchSpan * rate));
+    found.onset = (double(found.match.at) - asked) / rate;
+    std::printf("%-5s %s: found with correlation %.2f, starts %5.1f ms after play()\n", clip, when,
+                found.match.correlation, found.onset * 1000.0);
+    return found;
+}
+
 int record(const QString &source)
 {
     Checker checker;
@@ -333,14 +392,8 @@ int record(const QString &source)
     checkClipsAsStored(clips, checker);
 
     MonitorRecorder recorder(source);
-    if (!recorder.start()) {
-        std::printf("FAILED: parec does not start\n");
+    if (!startRecording(recorder))
         return 1;
-    }
-    // A server that has just started may take a while to hand data over.
-    const double giveUpAt = steadySeconds() + 10.0;
-    while (recorder.samples().size() < MonitorRecorder::sampleRate / 2 && steadySeconds() < giveUpAt)
-        waitUntil(steadySeconds() + 0.05);
     std::optional<AudioClipPlayer> player;
     measureStart(player);
     waitUntil(steadySeconds() + 0.2); // nobody shoots within the window's first moments
@@ -397,7 +450,7 @@ QStringList threadNames()
 /// player's wait for it, without its clean-up.
 int stop()
 {
-    const QString soundThread = QStringLiteral("skerrow-sound");
+    const QString soundThread = QLatin1String(soundThreadName);
     Checker checker;
     std::optional<AudioClipPlayer> player;
     measureStart(player);
@@ -438,7 +491,8 @@ int queuedAtEnd()
     output->moveToThread(&thread);
     thread.start();
     QMetaObject::invokeMethod(
-        output, [output] { output->play(ClipNames::hit); }, Qt::BlockingQueuedConnection);
+        output, [output] { output->play(ClipNames::hit, std::chrono::steady_clock::now()); },
+        Qt::BlockingQueuedConnection);
 
     // Everything after the busy call is queued while it runs, so the thread
     // finds the request to end before it reaches any of it.
@@ -454,7 +508,8 @@ int queuedAtEnd()
     busyStarted.acquire();
     std::atomic<bool> ranOnDeletedOutput{false};
     QMetaObject::invokeMethod(
-        output, [output] { output->play(ClipNames::miss); }, Qt::QueuedConnection);
+        output, [output] { output->play(ClipNames::miss, std::chrono::steady_clock::now()); },
+        Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         output, [&ranOnDeletedOutput] { ranOnDeletedOutput = true; }, Qt::QueuedConnection);
     output->deleteLater();
@@ -464,6 +519,147 @@ int queuedAtEnd()
     checker.check(!ranOnDeletedOutput, "no call queued for the output runs as it is deleted");
     std::printf(checker.failed ? "Some checks FAILED\n" : "All checks passed\n");
     return checker.failed ? 1 : 0;
+}
+
+/// Plays a clip and lets the player go a moment later, as the game does when
+/// its window closes soon after a shot. What matters is how the program then
+/// ends, which the script checks.
+int letGo()
+{
+    std::optional<AudioClipPlayer> player;
+    measureStart(player);
+    player->play(ClipNames::hit);
+    waitUntil(steadySeconds() + 0.3);
+    player.reset();
+    std::printf("The player is gone\n");
+    return 0;
+}
+
+/// Plays one clip, then idles for `seconds` while the script watches the
+/// sound server.
+int playThenIdle(double seconds)
+{
+    std::optional<AudioClipPlayer> player;
+    measureStart(player);
+    waitUntil(steadySeconds() + 0.2);
+    player->play(ClipNames::hit);
+    std::printf("playing\n");
+    waitUntil(steadySeconds() + seconds);
+    return 0;
+}
+
+/// The sound server named by the private desktop.
+pid_t soundServer()
+{
+    return pid_t(qEnvironmentVariableIntValue("PRIVATE_DESKTOP_PULSE_PID"));
+}
+
+/// Clips asked for while the server is frozen: a server that stops answering
+/// for a while (stopped, swapping, waiting for its session manager) must not
+/// play them all as it wakes, seconds after their shots. Each is dropped; the
+/// first clip asked for after the server answers again is heard at once.
+int frozen(const QString &source)
+{
+    Checker checker;
+    const std::map<std::string, ClipData> clips = loadClips();
+    const pid_t server = soundServer();
+    checker.check(server > 0, "the private desktop names its sound server");
+    if (checker.failed)
+        return 1;
+    MonitorRecorder recorder(source);
+    if (!startRecording(recorder))
+        return 1;
+    std::optional<AudioClipPlayer> player;
+    measureStart(player);
+    waitUntil(steadySeconds() + 0.2);
+    checker.check(playAndFind(*player, recorder, ClipNames::hit, clips, "before the freeze").found(),
+                  "the clip before the freeze is heard");
+    waitUntil(steadySeconds() + clips.at(ClipNames::hit).playingTime);
+
+    // What the server made after this moment, it made frozen or since. No
+    // arrival during the freeze can date it later on.
+    const std::size_t frozeAt = recorder.samples().size();
+    kill(server, SIGSTOP);
+    std::printf("The sound server is frozen; five clips, 100 ms apart\n");
+    for (std::size_t shot = 0; shot < 5; ++shot) {
+        player->play(ClipNames::all[shot % std::size(ClipNames::all)]);
+        waitUntil(steadySeconds() + 0.1);
+    }
+    waitUntil(steadySeconds() + 1.5);
+    kill(server, SIGCONT);
+    std::printf("The sound server runs again\n");
+    waitUntil(steadySeconds() + 1.0);
+
+    const FoundClip afterThaw = playAndFind(*player, recorder, ClipNames::miss, clips, "after the thaw");
+    checker.check(afterThaw.found(), "the clip asked for after the thaw is heard");
+    recorder.stop();
+    // Up to the clip after the thaw, which the search found within its span
+    // of its play().
+    const auto margin = std::size_t(silenceMargin * MonitorRecorder::sampleRate);
+    const std::size_t end = afterThaw.found() ? afterThaw.match.at - margin : recorder.samples().size();
+    checkSilence(recorder.samples(), frozeAt, end, "from the freeze",
+                 "no clip asked for while the server was frozen is heard", checker);
+    std::printf(checker.failed ? "Some checks FAILED\n" : "All checks passed\n");
+    return checker.failed ? 1 : 0;
+}
+
+/// Waits for `word` on standard input; false at its end.
+bool waitForWord(const char *word)
+{
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line == word)
+            return true;
+    }
+    return false;
+}
+
+/// The sound server goes away between two shots and a new one takes its
+/// place, as when a desktop restarts it: the next shot is heard from the new
+/// one. The script stops and starts the server when told "waiting".
+int restart(const QString &source)
+{
+    Checker checker;
+    const std::map<std::string, ClipData> clips = loadClips();
+    std::optional<AudioClipPlayer> player;
+    measureStart(player);
+    waitUntil(steadySeconds() + 0.2);
+    player->play(ClipNames::hit);
+    waitUntil(steadySeconds() + clips.at(ClipNames::hit).playingTime);
+    std::printf("waiting\n");
+    checker.check(waitForWord("down"), "the script stopped the server");
+    player->play(ClipNames::miss); // heard nowhere, and nothing waits
+    waitUntil(steadySeconds() + 0.5);
+    std::printf("waiting\n");
+    checker.check(waitForWord("up"), "the script started a new server");
+    if (checker.failed)
+        return 1;
+    MonitorRecorder recorder(source);
+    if (!startRecording(recorder))
+        return 1;
+    checker.check(
+        playAndFind(*player, recorder, ClipNames::alternateHit, clips, "from the new server").found(),
+        "the first clip after the restart is heard");
+    recorder.stop();
+    std::printf(checker.failed ? "Some checks FAILED\n" : "All checks passed\n");
+    return checker.failed ? 1 : 0;
+}
+
+/// How soon a clip starts after the stream has rested some 12 s, `rounds`
+/// times over.
+int rested(const QString &source, int rounds)
+{
+    const std::map<std::string, ClipData> clips = loadClips();
+    MonitorRecorder recorder(source);
+    if (!startRecording(recorder))
+        return 1;
+    std::optional<AudioClipPlayer> player;
+    measureStart(player);
+    for (int round = 0; round < rounds; ++round) {
+        waitUntil(steadySeconds() + 12.0);
+        playAndFind(*player, recorder, ClipNames::hit, clips, "after 12 s of rest");
+    }
+    return 0;
 }
 
 } // namespace
@@ -481,8 +677,19 @@ int main(int argc, char **argv)
         return stop();
     if (arguments.size() == 2 && arguments[1] == QLatin1String("queued-at-end"))
         return queuedAtEnd();
+    if (arguments.size() == 2 && arguments[1] == QLatin1String("let-go"))
+        return letGo();
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("play-then-idle"))
+        return playThenIdle(arguments[2].toDouble());
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("frozen"))
+        return frozen(arguments[2]);
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("restart"))
+        return restart(arguments[2]);
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("rested"))
+        return rested(arguments[2], arguments[3].toInt());
     std::fprintf(stderr,
                  "usage: clipsound record SOURCE | clipsound keep-playing SECONDS | clipsound stop | "
-                 "clipsound queued-at-end\n");
+                 "clipsound let-go | clipsound queued-at-end | clipsound play-then-idle SECONDS | "
+                 "clipsound frozen SOURCE | clipsound restart SOURCE | clipsound rested SOURCE ROUNDS\n");
     return 2;
 }
