@@ -29,6 +29,8 @@ using namespace BoardColors;
 
 namespace {
 
+// The window opens at this client size; the form's geometry says the same,
+// so that Designer shows the window as the player sees it.
 constexpr QSize WindowSize(560, 660);
 // A memo dragged to this height or less closes.
 constexpr int StatusMemoSnapHeight = 30;
