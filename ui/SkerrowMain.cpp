@@ -89,7 +89,6 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, SeedClock seedClock, QWidget *parent)
     game.setCounterDisplay(
         [this](const std::string &shots, const std::string &boats) { showCounters(shots, boats); });
     ResetView();
-    cheatsAtStart = false;
     SkerrowApplication::reportExceptions([this] { FormCreate(); });
 }
 
@@ -170,7 +169,6 @@ void TfrmMain::FormCreate()
     hitClipName = ClipNames::hit;
     missClipName = ClipNames::miss;
     seedGenerator();
-    game.ReleaseOcean();
     collapseStatusMemo();
     // The first control of the tab order has the focus at start, so no key
     // pressed at launch changes a setting.
@@ -248,10 +246,8 @@ void TfrmMain::LayoutGrid()
     DrawGrid *grid = ui->gridPier;
     grid->setColumnCount(columns);
     grid->setRowCount(rows);
-    cellWidth = grid->width() / columns;
-    cellHeight = grid->height() / rows;
-    grid->setDefaultColumnWidth(cellWidth);
-    grid->setDefaultRowHeight(cellHeight);
+    grid->setDefaultColumnWidth(grid->width() / columns);
+    grid->setDefaultRowHeight(grid->height() / rows);
     grid->setSelection(QPoint(currentColumn, currentRow));
 }
 
