@@ -103,7 +103,7 @@ void TfrmMain::styleForm()
     // Its silver is fixed, so is its text's colour: a dark theme's light
     // text would hardly show on it.
     QPalette strip = ui->pnlWaterBottom->palette();
-    strip.setColor(QPalette::Window, QColor(192, 192, 192));
+    strip.setColor(QPalette::Window, toQColor(ReadOutColor));
     strip.setColor(QPalette::WindowText, Qt::black);
     ui->pnlWaterBottom->setPalette(strip);
     QPalette board = ui->gridPier->palette();
@@ -339,17 +339,7 @@ void TfrmMain::gridPierDrawCell(QPainter &painter, int ACol, int ARow, const QRe
 
 TColor TfrmMain::cellColor(int column, int row) const
 {
-    switch (KindOf(game.DisplayBoard()[row][column])) {
-    case CellKind::Water:
-        return WaterColor;
-    case CellKind::Hit:
-        return HitColor;
-    case CellKind::Miss:
-        return MissColor;
-    case CellKind::Boat:
-        break;
-    }
-    return BoatColor;
+    return cellFill(KindOf(game.DisplayBoard()[row][column]), BoatColor);
 }
 
 // What a cell shows, in words: a boat is told only while Cheats shows it.
