@@ -7,8 +7,8 @@
 // repaints. The offscreen platform has a screen at each ratio.
 #include "support/PaintRecorder.h"
 #include "support/WindowFixture.h"
+#include "ui/SkerrowApplication.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
@@ -113,7 +113,9 @@ BENCHMARK(PointerMoveWithinACell)->Unit(benchmark::kMicrosecond);
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SKERROW_BENCH_SCREENS);
-    QApplication application(argc, argv);
+    // The program's own application object: the board is laid out in the
+    // game's font, as in play.
+    SkerrowApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -154,24 +154,17 @@ int main(int argc, char *argv[])
         return 2;
     }
     const int moves = std::atoi(argv[1]);
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "cannot open the display\n");
+    const std::optional<TopLevelWatch::Display> display = TopLevelWatch::watchDisplay();
+    if (!display)
         return 1;
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    TopLevelWatch::watchTopLevelMaps(connection, root);
-    const pid_t pid = TopLevelWatch::launch(argv + 2);
-    xcb_window_t window = XCB_WINDOW_NONE;
-    if (pid > 0)
-        window = TopLevelWatch::waitForTopLevelMap(connection, root, MapTimeout);
-    if (window == XCB_WINDOW_NONE) {
-        std::fprintf(stderr, "%s mapped no window\n", argv[2]);
-        if (pid > 0)
-            TopLevelWatch::stop(pid);
+    const std::optional<TopLevelWatch::Launched> launched =
+        TopLevelWatch::launchUntilMapped(*display, argv + 2, MapTimeout);
+    if (!launched)
         return 1;
-    }
-    xcb_warp_pointer(connection, XCB_WINDOW_NONE, root, 0, 0, 0, 0, 0, 0);
+    xcb_connection_t *const connection = display->connection;
+    const pid_t pid = launched->pid;
+    const xcb_window_t window = launched->window;
+    xcb_warp_pointer(connection, XCB_WINDOW_NONE, display->root, 0, 0, 0, 0, 0, 0);
     std::this_thread::sleep_for(SettleTime);
 
     int width = 0, height = 0;

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -48,29 +49,20 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s PROGRAM [ARGUMENTS...]\n", argv[0]);
         return 2;
     }
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "cannot open the display\n");
+    const std::optional<TopLevelWatch::Display> display = TopLevelWatch::watchDisplay();
+    if (!display)
         return 1;
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    TopLevelWatch::watchTopLevelMaps(connection, root);
 
     const Clock::time_point start = Clock::now();
-    const pid_t pid = TopLevelWatch::launch(argv + 1);
-    const bool mapped =
-        pid > 0 && TopLevelWatch::waitForTopLevelMap(connection, root, MapTimeout) != XCB_WINDOW_NONE;
+    const std::optional<TopLevelWatch::Launched> launched =
+        TopLevelWatch::launchUntilMapped(*display, argv + 1, MapTimeout);
     const Clock::time_point mappedAt = Clock::now();
-    if (!mapped) {
-        std::fprintf(stderr, "%s mapped no window\n", argv[1]);
-        if (pid > 0)
-            TopLevelWatch::stop(pid);
+    if (!launched)
         return 1;
-    }
     std::this_thread::sleep_for(SettleTime);
-    const long kib = residentKiB(pid);
-    TopLevelWatch::stop(pid);
-    xcb_disconnect(connection);
+    const long kib = residentKiB(launched->pid);
+    TopLevelWatch::stop(launched->pid);
+    xcb_disconnect(display->connection);
 
     const std::chrono::duration<double, std::milli> toMap = mappedAt - start;
     std::printf("%.1f %ld\n", toMap.count(), kib);

@@ -29,8 +29,6 @@ xcb_window_t topLevelMapped(const xcb_generic_event_t *event, xcb_window_t root)
     return map->window;
 }
 
-} // namespace
-
 void watchTopLevelMaps(xcb_connection_t *connection, xcb_window_t root)
 {
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -38,6 +36,8 @@ void watchTopLevelMaps(xcb_connection_t *connection, xcb_window_t root)
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
+// Starts the program, arguments[0], with the rest as its arguments; -1 when
+// it could not be forked.
 pid_t launch(char *arguments[])
 {
     const pid_t pid = fork();
@@ -49,6 +49,8 @@ pid_t launch(char *arguments[])
     return pid;
 }
 
+// The first top-level window mapped from now on; XCB_WINDOW_NONE on a
+// timeout or a broken connection.
 xcb_window_t waitForTopLevelMap(xcb_connection_t *connection, xcb_window_t root, std::chrono::seconds timeout)
 {
     const Clock::time_point deadline = Clock::now() + timeout;
@@ -65,6 +67,35 @@ xcb_window_t waitForTopLevelMap(xcb_connection_t *connection, xcb_window_t root,
         poll(&readable, 1, 100);
     }
     return XCB_WINDOW_NONE;
+}
+
+} // namespace
+
+std::optional<Display> watchDisplay()
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "cannot open the display\n");
+        return std::nullopt;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    watchTopLevelMaps(connection, root);
+    return Display{connection, root};
+}
+
+std::optional<Launched> launchUntilMapped(const Display &display, char *arguments[],
+                                          std::chrono::seconds timeout)
+{
+    const pid_t pid = launch(arguments);
+    xcb_window_t window = XCB_WINDOW_NONE;
+    if (pid > 0)
+        window = waitForTopLevelMap(display.connection, display.root, timeout);
+    if (window != XCB_WINDOW_NONE)
+        return Launched{pid, window};
+    std::fprintf(stderr, "%s mapped no window\n", arguments[0]);
+    if (pid > 0)
+        stop(pid);
+    return std::nullopt;
 }
 
 void stop(pid_t pid)

@@ -9,22 +9,35 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <optional>
 
 /// Launching a program on the X display and watching for its first window.
 namespace TopLevelWatch {
 
-/// Has the server tell us of every window mapped on the root, and waits until
-/// it has taken the request, so that no map can slip by before we listen.
-void watchTopLevelMaps(xcb_connection_t *connection, xcb_window_t root);
+/// The X display, told of every window mapped on its root.
+struct Display {
+    xcb_connection_t *connection = nullptr;
+    xcb_window_t root = XCB_WINDOW_NONE;
+};
 
-/// Starts the program, arguments[0], with the rest as its arguments; -1 when
-/// it could not be forked.
-pid_t launch(char *arguments[]);
+/// A program started and its first top-level window.
+struct Launched {
+    pid_t pid = -1;
+    xcb_window_t window = XCB_WINDOW_NONE;
+};
 
-/// The first top-level window mapped from now on; XCB_WINDOW_NONE on a
-/// timeout or a broken connection.
-xcb_window_t waitForTopLevelMap(xcb_connection_t *connection, xcb_window_t root,
-                                std::chrono::seconds timeout);
+/// Connects to the X display and has the server tell us of every window
+/// mapped on the root, once it has taken the request, so that no map can
+/// slip by before we listen. Nothing, with the reason on standard error,
+/// when the display cannot be opened.
+std::optional<Display> watchDisplay();
+
+/// Starts the program, arguments[0], with the rest as its arguments, and
+/// waits for the first top-level window mapped from then on. Nothing, with
+/// the reason on standard error, when it maps none within the timeout; the
+/// program is ended then.
+std::optional<Launched> launchUntilMapped(const Display &display, char *arguments[],
+                                          std::chrono::seconds timeout);
 
 /// Ends the program and reaps it.
 void stop(pid_t pid);

@@ -15,11 +15,11 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 runs=${1:-500}
-build=${SKERROW_BENCH_BUILD:-build-test}
+source bench/build.sh
 
 if [ -z "${PRIVATE_DESKTOP:-}" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKERROW_WERROR=ON >/dev/null
-    cmake --build "$build" --target clipsound >/dev/null
+    build_targets clipsound
+    # Again on a private desktop of each sound server.
     for server in pulse pipewire; do
         tests/support/private-desktop --"$server" -- "$PWD/bench/exit-crash.sh" "$runs" "$server"
     done

@@ -19,14 +19,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
 moves=${2:-600}
-build=${SKERROW_BENCH_BUILD:-build-test}
+source bench/build.sh
 
 if [ -z "${PRIVATE_DESKTOP:-}" ]; then
-    # Built with the user's own HOME, where the compiler cache lives; the
-    # script then starts again on a private X server and sound server, whose
-    # sink plays nowhere, and keeps its numbers in $PRIVATE_DESKTOP.
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKERROW_WERROR=ON >/dev/null
-    cmake --build "$build" --target skerrow skerrow_audio minimal_grid hover_watch >/dev/null
+    build_targets skerrow skerrow_audio minimal_grid hover_watch
+    # Again on a private X server and sound server, whose sink plays nowhere.
     exec tests/support/private-desktop --x 1280x1024 --pulse -- "$PWD/bench/hover.sh" "$@"
 fi
 work=$PRIVATE_DESKTOP

@@ -22,14 +22,11 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 runs=${1:-60}
-build=${SKERROW_BENCH_BUILD:-build-test}
+source bench/build.sh
 
 if [ -z "${PRIVATE_DESKTOP:-}" ]; then
-    # Built with the user's own HOME, where the compiler cache lives; the
-    # script then starts again on a private X server and sound server, whose
-    # sink plays nowhere, and keeps its numbers in $PRIVATE_DESKTOP.
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKERROW_WERROR=ON >/dev/null
-    cmake --build "$build" --target skerrow minimal_window startup_watch >/dev/null
+    build_targets skerrow minimal_window startup_watch
+    # Again on a private X server and sound server, whose sink plays nowhere.
     exec tests/support/private-desktop --x 1024x768 --bus --pulse -- "$PWD/bench/startup.sh" "$@"
 fi
 work=$PRIVATE_DESKTOP

@@ -29,6 +29,8 @@ using namespace BoardColors;
 
 namespace {
 
+// The window opens at this client size; the form's geometry says the same,
+// so that Designer shows the window as the player sees it.
 constexpr QSize WindowSize(560, 660);
 // A memo dragged to this height or less closes.
 constexpr int StatusMemoSnapHeight = 30;
@@ -87,7 +89,6 @@ TfrmMain::TfrmMain(ClipPlayer &clipPlayer, SeedClock seedClock, QWidget *parent)
     game.setCounterDisplay(
         [this](const std::string &shots, const std::string &boats) { showCounters(shots, boats); });
     ResetView();
-    cheatsAtStart = false;
     SkerrowApplication::reportExceptions([this] { FormCreate(); });
 }
 
@@ -102,7 +103,7 @@ void TfrmMain::styleForm()
     // Its silver is fixed, so is its text's colour: a dark theme's light
     // text would hardly show on it.
     QPalette strip = ui->pnlWaterBottom->palette();
-    strip.setColor(QPalette::Window, QColor(192, 192, 192));
+    strip.setColor(QPalette::Window, toQColor(ReadOutColor));
     strip.setColor(QPalette::WindowText, Qt::black);
     ui->pnlWaterBottom->setPalette(strip);
     QPalette board = ui->gridPier->palette();
@@ -168,7 +169,6 @@ void TfrmMain::FormCreate()
     hitClipName = ClipNames::hit;
     missClipName = ClipNames::miss;
     seedGenerator();
-    game.ReleaseOcean();
     collapseStatusMemo();
     // The first control of the tab order has the focus at start, so no key
     // pressed at launch changes a setting.
@@ -246,10 +246,8 @@ void TfrmMain::LayoutGrid()
     DrawGrid *grid = ui->gridPier;
     grid->setColumnCount(columns);
     grid->setRowCount(rows);
-    cellWidth = grid->width() / columns;
-    cellHeight = grid->height() / rows;
-    grid->setDefaultColumnWidth(cellWidth);
-    grid->setDefaultRowHeight(cellHeight);
+    grid->setDefaultColumnWidth(grid->width() / columns);
+    grid->setDefaultRowHeight(grid->height() / rows);
     grid->setSelection(QPoint(currentColumn, currentRow));
 }
 
@@ -341,17 +339,7 @@ void TfrmMain::gridPierDrawCell(QPainter &painter, int ACol, int ARow, const QRe
 
 TColor TfrmMain::cellColor(int column, int row) const
 {
-    switch (KindOf(game.DisplayBoard()[row][column])) {
-    case CellKind::Water:
-        return WaterColor;
-    case CellKind::Hit:
-        return HitColor;
-    case CellKind::Miss:
-        return MissColor;
-    case CellKind::Boat:
-        break;
-    }
-    return BoatColor;
+    return cellFill(KindOf(game.DisplayBoard()[row][column]), BoatColor);
 }
 
 // What a cell shows, in words: a boat is told only while Cheats shows it.

@@ -119,8 +119,6 @@ private:
     // The view's state, as the design keeps it.
     int rows = 0;                ///< spnRows' last valid value: the grid's row count
     int columns = 0;             ///< spnColumns' last valid value: the grid's column count
-    int cellWidth = 0;           ///< gridPier's column width, as LayoutGrid divided it
-    int cellHeight = 0;          ///< gridPier's row height, as LayoutGrid divided it
     int currentRow = 0;          ///< the row under the pointer or last selected; -1 none
     int currentColumn = 0;       ///< the column under the pointer or last selected; -1 none
     int previousRow = 0;         ///< currentRow before the last pointer move

@@ -4,7 +4,7 @@
 
 #include "ui/WindowPlacer.h"
 
-#include "ui/WindowPlacement.h"
+#include "ui/PlacementRules.h"
 #include "widgets/EventRelay.h"
 
 #include <QGuiApplication>

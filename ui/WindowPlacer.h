@@ -12,7 +12,7 @@ class QWidget;
 
 /// Keeps a top-level window on its screen as the window manager and the
 /// screens have it: no part of the window, least of all its title bar, lies
-/// off the screen. The rules of where are in ui/WindowPlacement.h; this
+/// off the screen. The rules of where are in ui/PlacementRules.h; this
 /// applies them when the window opens, once the window manager has framed
 /// it, and on another screen where it no longer fits.
 class WindowPlacer : public QObject

@@ -6,6 +6,8 @@
 // WCAG defines it, word by word, against the strip's own colour.
 #pragma once
 
+#include "ui/BoardColors.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -17,7 +19,7 @@
 namespace ReadOutContrast {
 
 /// The strip's silver, which the window fixes.
-constexpr QRgb Strip = qRgb(192, 192, 192);
+const QRgb Strip = BoardColors::toQColor(BoardColors::ReadOutColor).rgb();
 /// What WCAG asks of normal text.
 constexpr double Readable = 4.5;
 

@@ -205,6 +205,42 @@ QString readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }
 
+// Runs the game on Wayland with the client's side of the protocol logged
+// until the window geometry it sets stayed the same for a while; the log
+// then, nothing when the game did not start.
+std::optional<QString> waylandLogOnceSettled()
+{
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("wayland.log"));
+    QProcessEnvironment debug;
+    debug.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    Game game(debug);
+    if (!game.start(log))
+        return std::nullopt;
+
+    QList<int> window;
+    QElapsedTimer waited;
+    waited.start();
+    int steadyPolls = 0;
+    while (waited.elapsed() < StartTimeoutMilliseconds
+           && steadyPolls * PollMilliseconds < SteadyMilliseconds) {
+        QTest::qWait(PollMilliseconds);
+        const QList<int> now = lastInLog(readAll(log), "set_window_geometry");
+        steadyPolls = !now.isEmpty() && now == window ? steadyPolls + 1 : 0;
+        window = now;
+    }
+    return readAll(log);
+}
+
+// The desktop entry's name without its .desktop: what a Wayland window is
+// to name as its app id, and what a dock ties the window to.
+QString desktopEntryId()
+{
+    return QStringLiteral(SKERROW_DESKTOP_ENTRY)
+        .section(QLatin1Char('/'), -1)
+        .section(QLatin1Char('.'), 0, -2);
+}
+
 // The most frequent colour in part of a picture.
 QRgb commonestColour(const QImage &picture, QRect area)
 {
@@ -235,6 +271,7 @@ private slots:
     void restoredWindowStaysWhereThePlayerLeftIt();
     void windowClassIsTheMenuEntrys();
     void windowFitsTheWaylandOutput();
+    void waylandAppIdIsTheMenuEntrys();
     void readOutIsReadableInTheLightPalette();
     void readOutIsReadableInAdwaitaDark();
 
@@ -327,25 +364,10 @@ void DesktopsTest::windowClassIsTheMenuEntrys()
 // is at most as large as the output less weston's panel.
 void DesktopsTest::windowFitsTheWaylandOutput()
 {
-    QTemporaryDir folder;
-    const QString log = folder.filePath(QStringLiteral("wayland.log"));
-    QProcessEnvironment debug;
-    debug.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
-    Game game(debug);
-    QVERIFY(game.start(log));
-
-    QList<int> window;
-    QElapsedTimer waited;
-    waited.start();
-    int steadyPolls = 0;
-    while (waited.elapsed() < StartTimeoutMilliseconds
-           && steadyPolls * PollMilliseconds < SteadyMilliseconds) {
-        QTest::qWait(PollMilliseconds);
-        const QList<int> now = lastInLog(readAll(log), "set_window_geometry");
-        steadyPolls = !now.isEmpty() && now == window ? steadyPolls + 1 : 0;
-        window = now;
-    }
-    const QString text = readAll(log);
+    const std::optional<QString> log = waylandLogOnceSettled();
+    QVERIFY2(log, "the game did not start");
+    const QString &text = *log;
+    const QList<int> window = lastInLog(text, "set_window_geometry");
     // An object in the log: wl_output@12 with libwayland 1.21 (Debian 12),
     // wl_output#12 with 1.23 (Debian 13).
     const QList<int> mode = lastInLog(text, "wl_output[@#]\\d+\\.mode");
@@ -362,6 +384,24 @@ void DesktopsTest::windowFitsTheWaylandOutput()
     if (WindowSize.height() * 2 <= output.height())
         QVERIFY2(windowSize.width() >= WindowSize.width() && windowSize.height() >= WindowSize.height(),
                  "the window shrank on an output that holds it");
+}
+
+// A Wayland desktop ties a window to its menu entry, and so its icon, by the
+// app id the window names: the desktop entry's name.
+void DesktopsTest::waylandAppIdIsTheMenuEntrys()
+{
+    const std::optional<QString> log = waylandLogOnceSettled();
+    QVERIFY2(log, "the game did not start");
+    const QString &text = *log;
+    // xdg_toplevel@25.set_app_id("org.orlet.Skerrow"), with # for @ from
+    // libwayland 1.23 on.
+    const QRegularExpression setAppId(QStringLiteral("xdg_toplevel[@#]\\d+\\.set_app_id\\(\"([^\"]*)\"\\)"));
+    QString appId;
+    QRegularExpressionMatchIterator match = setAppId.globalMatch(text);
+    while (match.hasNext())
+        appId = match.next().captured(1);
+    QVERIFY2(!appId.isEmpty(), "the window set no app id");
+    QCOMPARE(appId, desktopEntryId());
 }
 
 void DesktopsTest::readOutIsReadableInTheLightPalette()

@@ -23,6 +23,7 @@ import sys
 import time
 
 from checking import Failure, check
+from children import stop
 
 START_SECONDS = 60
 CHANGE_SECONDS = 15
@@ -44,13 +45,7 @@ class Processes:
 
     def stop_all(self):
         for child in reversed(self.children):
-            if child.poll() is None:
-                child.terminate()
-                try:
-                    child.wait(10)
-                except subprocess.TimeoutExpired:
-                    child.kill()
-                    child.wait()
+            stop(child)
 
 
 def wait_for(predicate, seconds=CHANGE_SECONDS):

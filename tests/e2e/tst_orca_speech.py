@@ -30,6 +30,7 @@ import tempfile
 import time
 
 from checking import Failure, check
+from children import stop
 
 START_SECONDS = 60
 # Time for Orca to take up a key before the next one, at least.
@@ -209,13 +210,7 @@ def play(program, actions_file):
     finally:
         with open(actions_file, "w", encoding="utf-8") as out:
             json.dump(actions, out)
-        if game.poll() is None:
-            game.terminate()
-            try:
-                game.wait(10)
-            except subprocess.TimeoutExpired:
-                game.kill()
-                game.wait()
+        stop(game)
 
 
 def said_for(actions, speech):

@@ -9,6 +9,7 @@
 #include <QExposeEvent>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QShowEvent>
 #include <QTest>
 #include <QWindow>
@@ -58,10 +59,13 @@ TEST(DeferredClipPlayer, FirstClipLoadsThePluginIfTheWindowHasNotYetShown)
 }
 
 // No file, a library that is no Qt plugin (one that exports a plain
-// function, as the player once was), and a Qt plugin of another kind.
+// function, as the player once was), and a Qt plugin of another kind; and
+// the reason the warning gives, Qt's own for a file it cannot load as a
+// plugin when none is written here.
 struct NotAClipPlayer {
     const char *name;
     QString (*path)();
+    const char *reason = nullptr;
 };
 
 void PrintTo(const NotAClipPlayer &file, std::ostream *out)
@@ -73,25 +77,48 @@ class WithoutAClipPlayerPlugin : public testing::TestWithParam<NotAClipPlayer>
 {
 };
 
-int warnings = 0;
+QStringList warnings;
 
-void countWarnings(QtMsgType type, const QMessageLogContext &, const QString &)
+void recordWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtWarningMsg)
-        ++warnings;
+        warnings.append(message);
+}
+
+// Why Qt cannot load the file as a plugin, as it says it.
+QString whyNotLoaded(const QString &path)
+{
+    QPluginLoader loader(path);
+    loader.load();
+    return loader.errorString();
 }
 
 // The plugin is tried once and its absence told once, not at every shot.
 TEST_P(WithoutAClipPlayerPlugin, EveryClipIsSilentAndHarmless)
 {
-    warnings = 0;
-    const QtMessageHandler previous = qInstallMessageHandler(countWarnings);
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarnings);
     DeferredClipPlayer player(GetParam().path());
     for (const char *clip : {"HIT1", "HIT2", "MISS1", "MISS2", "NOSUCHCLIP", "HIT1"})
         player.play(clip);
     qInstallMessageHandler(previous);
     EXPECT_FALSE(player.isLoaded());
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(warnings.size(), 1);
+}
+
+// The warning says why there is no sound: the file could not be loaded as a
+// plugin (Qt's reason), or it was loaded and plays no clips.
+TEST_P(WithoutAClipPlayerPlugin, TheNoSoundWarningGivesItsOwnReason)
+{
+    const QString path = GetParam().path();
+    const QString reason = GetParam().reason ? QString::fromLatin1(GetParam().reason) : whyNotLoaded(path);
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarnings);
+    DeferredClipPlayer player(path);
+    player.play("HIT1");
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(warnings.front().toStdString(), QStringLiteral("No sound: %1").arg(reason).toStdString());
 }
 
 const NotAClipPlayer notAClipPlayer[] = {
@@ -100,7 +127,8 @@ const NotAClipPlayer notAClipPlayer[] = {
     {"OtherPlugin",
      [] {
          return QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen.so");
-     }},
+     },
+     "the plugin plays no clips"},
 };
 
 INSTANTIATE_TEST_SUITE_P(DeferredClipPlayer, WithoutAClipPlayerPlugin, testing::ValuesIn(notAClipPlayer),

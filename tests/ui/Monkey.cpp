@@ -79,22 +79,6 @@ const CheatsKey CheatsKeys[] = {
     {"Ctrl+Shift+keypad 0 with no key code", Qt::Key_0, Ctrl | Shift | Keypad, 0, "0", false},
 };
 
-/// The fill a cell in this state shows, boats in the window's boat colour.
-BoardColors::TColor fillOf(Orlet::Skerrow::CellState v, BoardColors::TColor boatColor)
-{
-    switch (Orlet::Skerrow::KindOf(v)) {
-    case Orlet::Skerrow::CellKind::Water:
-        return BoardColors::WaterColor;
-    case Orlet::Skerrow::CellKind::Hit:
-        return BoardColors::HitColor;
-    case Orlet::Skerrow::CellKind::Miss:
-        return BoardColors::MissColor;
-    case Orlet::Skerrow::CellKind::Boat:
-        break;
-    }
-    return boatColor;
-}
-
 const int NavigationKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
                               Qt::Key_Home, Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown,
                               Qt::Key_Tab,  Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape};
@@ -730,7 +714,8 @@ QString Monkey::checkCheats() const
 
 // What the screen shows of each cell, its fill at the centre, is the colour
 // of its state on the DisplayBoard, so no cell was left unpainted after it
-// changed.
+// changed. The colour of a state is the window's own (cellFill);
+// tst_boardgrid holds each state to its colour.
 QString Monkey::checkPaint() const
 {
     const DrawGrid *grid = f.grid();
@@ -743,7 +728,8 @@ QString Monkey::checkPaint() const
             if (!screen.rect().contains(centre))
                 continue;
             const Orlet::Skerrow::CellState v = f.cell({column, row});
-            const QColor expected = BoardColors::toQColor(fillOf(v, f.window.boatColor()));
+            const QColor expected =
+                BoardColors::toQColor(BoardColors::cellFill(Orlet::Skerrow::KindOf(v), f.window.boatColor()));
             if (screen.pixelColor(centre) != expected)
                 return QStringLiteral("cell %1 in state %2 shows %3, not %4")
                     .arg(cellText({column, row}))

@@ -6,6 +6,7 @@
 // pointer, what a pointer move repaints, shooting by mouse and keyboard, and
 // the Cheats hot key.
 #include "support/PaintRecorder.h"
+#include "support/TenByTenGrid.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
@@ -20,6 +21,7 @@
 
 using Orlet::Skerrow::CellKind;
 using TestSupport::PaintRecorder;
+using TestSupport::TenByTenGrid;
 
 namespace {
 
@@ -28,10 +30,6 @@ const QColor WaterFill = BoardColors::toQColor(BoardColors::WaterColor);
 const QColor ShownBoatFill = BoardColors::toQColor(BoardColors::CheatBoatColor);
 const QColor HitFill = BoardColors::toQColor(BoardColors::HitColor);
 const QColor MissFill = BoardColors::toQColor(BoardColors::MissColor);
-
-// 10 x 10 cells of 30 x 20 pixels, with a 5-pixel strip beyond the last
-// column and the last row.
-const QSize GridSize(305, 205);
 
 // Generous: the offscreen platform may be slow on a busy machine.
 constexpr int PatientMilliseconds = 5000;
@@ -75,7 +73,7 @@ public:
     int presses = 0;
 };
 
-/// The window, active, with the grid held at GridSize; the pointer is driven
+/// The window, active, with the grid held at TenByTenGrid; the pointer is driven
 /// through the native window as a real mouse would, so the grid also sees
 /// the pointer enter and leave.
 class Board : public WindowFixture
@@ -85,8 +83,8 @@ public:
     {
         if (!activate())
             return false;
-        grid()->setFixedSize(GridSize);
-        if (!QTest::qWaitFor([this] { return grid()->size() == GridSize; }))
+        grid()->setFixedSize(TenByTenGrid);
+        if (!QTest::qWaitFor([this] { return grid()->size() == TenByTenGrid; }))
             return false;
         // A change of a board-size setting lays the cells out for the new size.
         spin("spnRows")->setValue(11);
@@ -279,11 +277,11 @@ void BoardGridTest::neighboursShareOneLineAndTheEdgesHaveNone()
 
     // Beyond the last column and row lies the grid's sky blue.
     const QRect last = f->box({columns - 1, rows - 1});
-    for (int x = last.right() + 1; x < GridSize.width(); ++x)
+    for (int x = last.right() + 1; x < TenByTenGrid.width(); ++x)
         QCOMPARE(image.pixelColor(x, last.center().y()), GridSkyBlue);
-    for (int y = last.bottom() + 1; y < GridSize.height(); ++y)
+    for (int y = last.bottom() + 1; y < TenByTenGrid.height(); ++y)
         QCOMPARE(image.pixelColor(last.center().x(), y), GridSkyBlue);
-    QCOMPARE(image.pixelColor(GridSize.width() - 1, GridSize.height() - 1), GridSkyBlue);
+    QCOMPARE(image.pixelColor(TenByTenGrid.width() - 1, TenByTenGrid.height() - 1), GridSkyBlue);
 }
 
 void BoardGridTest::framedCellHasAFourPixelBorder()

@@ -5,7 +5,7 @@
 // Where the window opens, as computed: centred in the screen's available
 // area, frame included, as large as fits, its top left on the screen when
 // even its minimum size does not fit. No window: the computation alone.
-#include "ui/WindowPlacement.h"
+#include "ui/PlacementRules.h"
 
 #include <QTest>
 

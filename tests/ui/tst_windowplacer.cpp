@@ -32,7 +32,9 @@ class WindowPlacerTest : public QObject
 
 private slots:
     void windowFitsTheScreen();
+    void windowMapsWhereItIsPlacedNotAtTheFormsGeometry();
     void windowThePlayerPlacedStaysWhenExposedAgain();
+    void windowTakenToAScreenThatHoldsItStaysWhereThePlayerPutIt();
     void windowTakenToAScreenThatCannotHoldItFitsThere();
 };
 
@@ -64,6 +66,20 @@ void WindowPlacerTest::windowFitsTheScreen()
     QVERIFY(size.width() <= WindowSize.width() && size.height() <= WindowSize.height());
 }
 
+// The window is placed before it is first shown, and so maps where it stays:
+// shown unplaced, it would map at the form's geometry where the platform
+// puts it, then jump to its place once exposed.
+void WindowPlacerTest::windowMapsWhereItIsPlacedNotAtTheFormsGeometry()
+{
+    RecordingClipPlayer player;
+    TfrmMain window(player);
+    const QRect beforeShown = window.geometry();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QCOMPARE(window.geometry(), beforeShown);
+}
+
 // The window is placed once more when it is first exposed, framed; from then
 // on it is the player's. Exposed again, as when restored from minimised, a
 // window the player moved and made smaller must not jump back to the centre
@@ -85,6 +101,32 @@ void WindowPlacerTest::windowThePlayerPlacedStaysWhenExposedAgain()
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     QCOMPARE(f.window.geometry(), placed);
+}
+
+// A window taken to another screen that holds it stays where the player put
+// it, at its size: placed again, it would jump to that screen's centre at its
+// own size. The platform tells a window of its new screen once the window
+// manager has moved it; here the screen changes under the window as it is.
+void WindowPlacerTest::windowTakenToAScreenThatHoldsItStaysWhereThePlayerPutIt()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        QSKIP("The screen of this run is the only one");
+    WindowFixture f;
+    QVERIFY(f.exposed);
+    QScreen *other = screens.at(screens.at(0) == f.window.screen() ? 1 : 0);
+    const QSize smaller = f.window.minimumSize().expandedTo(QSize(300, 300));
+    QVERIFY(smaller.width() + 100 < other->availableGeometry().width()
+            && smaller.height() + 100 < other->availableGeometry().height());
+    f.window.resize(smaller);
+    f.window.move(f.window.screen()->availableGeometry().topLeft() + QPoint(20, 20));
+    QTRY_COMPARE(f.window.size(), smaller);
+    const QRect put = f.window.geometry();
+
+    f.window.windowHandle()->setScreen(other);
+    QTRY_COMPARE(f.window.screen(), other);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.window.geometry(), put);
 }
 
 // A window the player made larger than another screen holds, taken to that

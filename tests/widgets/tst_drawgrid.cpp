@@ -5,6 +5,7 @@
 // The grid widget alone, with no window and no game: which cell a point
 // falls in, what the owner is asked and when, what its cell source paints
 // and tells, and where the selection goes when the grid shrinks.
+#include "support/TenByTenGrid.h"
 #include "widgets/DevicePixels.h"
 #include "widgets/DrawGrid.h"
 
@@ -15,11 +16,10 @@
 
 #include <memory>
 
+using TestSupport::TenByTenGrid;
+
 namespace {
 
-// 10 x 10 cells of 30 x 20 pixels, with a 5-pixel strip beyond the last
-// column and the last row.
-const QSize GridSize(305, 205);
 const QColor Background(1, 2, 3);
 
 // A colour of each cell's own.
@@ -88,7 +88,7 @@ private:
 void TestDrawGrid::init()
 {
     grid = std::make_unique<DrawGrid>();
-    grid->resize(GridSize);
+    grid->resize(TenByTenGrid);
     grid->setDefaultColumnWidth(30);
     grid->setDefaultRowHeight(20);
     QPalette palette = grid->palette();

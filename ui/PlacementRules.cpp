@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/WindowPlacement.h"
+#include "ui/PlacementRules.h"
 
 #include <algorithm>
 
