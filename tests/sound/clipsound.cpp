@@ -83,8 +83,9 @@ namespace {
 
 constexpr double lengthTolerance = 0.030; // a clip's audible length against its playing time
 // Where to look for a clip after it was asked for, up to the next request: a
-// clip that starts later than this is missing, ten times the onset of a
-// stream opened for its clip on PipeWire, some 50 ms.
+// clip that starts later than this is missing. A clip that cannot start
+// within 200 ms is dropped; this leaves room for the dating of the recording
+// and a busy machine.
 constexpr double searchSpan = 0.500;
 // The recording is dated to within a few ms only: the server renders its
 // output in blocks, and a block's samples are all dated as its last one.

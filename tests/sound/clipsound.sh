@@ -287,9 +287,9 @@ silent)
     fi
     ;;
 lost-stopped | lost-frozen)
-    # Every clip asked for while the server is frozen waits for its stream to
-    # open, and the server then dies under it: the moment where a sound
-    # library may wait forever is hit every time, not by chance.
+    # Stopped, the server goes away between two clips; frozen first, it dies
+    # with the clips asked for meanwhile unanswered, each waiting for the
+    # server's answer to its flush: neither may leave the player waiting.
     server_pid=$PRIVATE_DESKTOP_PULSE_PID
     timeout 30 "$driver" keep-playing 2 >"$work/output" &
     driver_pid=$!
