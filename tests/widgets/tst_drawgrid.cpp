@@ -71,6 +71,7 @@ private slots:
     void sourceDescribesTheAccessibleCells();
     void accessibleCellsKeepTheirPlaceWhenColumnsChange();
     void allCellsChangedDropsTheLastCellMessage();
+    void lastMessageDescribesOnlyTheShotCell();
     void pressAsksTheOwnerThenSelects();
     void pressBeyondTheCellsAsksNothing();
     void shrinkingMovesTheSelectionWithoutAsking_data();
@@ -286,6 +287,36 @@ void TestDrawGrid::allCellsChangedDropsTheLastCellMessage()
     grid->announce(DrawGrid::NoCell, newGame);
     grid->allCellsChanged();
     QVERIFY(board->text(QAccessible::Description).startsWith(newGame));
+}
+
+// A message about a shot belongs to the shot cell: after "Game over!" a
+// screen reader that visits any other cell, or the board, must not read it
+// there.
+void TestDrawGrid::lastMessageDescribesOnlyTheShotCell()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("From Qt 6.8 on a message is announced, never kept in a description");
+#endif
+    grid->setCellSource(&source);
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(grid.get());
+    QAccessibleTableInterface *table = board->tableInterface();
+    const QPoint shot(4, 6);
+    const QString sunk = QStringLiteral("You sunk my boat! Game over!");
+    grid->announce(shot, sunk);
+
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString described = table->cellAt(row, column)->text(QAccessible::Description);
+            const QString expected = QPoint(column, row) == shot ? sunk : QString();
+            QVERIFY2(described == expected,
+                     qPrintable(QStringLiteral("row %1, column %2 described as \"%3\"")
+                                    .arg(row)
+                                    .arg(column)
+                                    .arg(described)));
+        }
+    }
+    QVERIFY2(!board->text(QAccessible::Description).contains(sunk),
+             qPrintable(board->text(QAccessible::Description)));
 }
 
 // The owner hears of the choice while the old cell is still selected, so it
