@@ -151,6 +151,7 @@ private slots:
     void shotMessagesGoWithTheFocusToTheShotCell();
     void aNewGameIsToldWhereverTheFocusIs_data();
     void aNewGameIsToldWhereverTheFocusIs();
+    void aSecondNewGameIsSpokenOnTheFocusedBoard();
 };
 
 void AccessibilityTest::everyControlHasAName()
@@ -560,6 +561,39 @@ void AccessibilityTest::aNewGameIsToldWhereverTheFocusIs()
     f.clickCell(water);
     QVERIFY(!board->text(QAccessible::Description).contains(newGame));
 #endif
+}
+
+// Before Qt 6.8, Orca 43 speaks a new game as the focused board takes the
+// focus again. The first Ctrl+N after a shot takes the selected cell away,
+// which moves the focus to the board; a second one has no cell to take, and
+// the board sends the focus event itself.
+void AccessibilityTest::aSecondNewGameIsSpokenOnTheFocusedBoard()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("From Qt 6.8 on a new game is announced, never told with the focus");
+#endif
+    WindowFixture f;
+    QVERIFY(f.activate());
+    f.clickCell(f.findWater());
+    QVERIFY(f.grid()->hasFocus());
+    CellEvents heard;
+    QVERIFY2(QAccessible::isActive(),
+             "Qt's accessibility is off: run on a desktop with an accessibility bus");
+    const QString newGame = QStringLiteral("New game.");
+
+    for (const QString &press : {QStringLiteral("first Ctrl+N"), QStringLiteral("second Ctrl+N")}) {
+        heard.events.clear();
+        QTest::keyClick(f.native(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY2(f.grid()->hasFocus(), qPrintable(press));
+        QVERIFY2(f.grid()->selection() == DrawGrid::NoCell, qPrintable(press));
+        const QList<CellEvent> focused = heard.ofType(QAccessible::Focus);
+        QVERIFY2(!focused.isEmpty(), qPrintable(press + QStringLiteral(": no focus event")));
+        QVERIFY2(focused.last().cell == DrawGrid::NoCell,
+                 qPrintable(press + QStringLiteral(": the focus went to a cell")));
+        QVERIFY2(
+            focused.last().description.startsWith(newGame),
+            qPrintable(press + QStringLiteral(": the board described as ") + focused.last().description));
+    }
 }
 
 SKERROW_WINDOW_TEST_MAIN(AccessibilityTest)
