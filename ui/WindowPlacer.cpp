@@ -8,6 +8,7 @@
 #include "widgets/EventRelay.h"
 
 #include <QGuiApplication>
+#include <QPointF>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -20,11 +21,27 @@ namespace {
 // screen leaves this much of it free (a panel of GNOME, KDE or weston fits).
 constexpr int WaylandPanelAllowance = 48;
 
+// The part of the screen that panels leave free, in the coordinates windows
+// are placed in.
+QRect freeArea(const QScreen &display)
+{
+    QRect area = display.availableGeometry();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 11, 0)
+    // Qt 6.11 scales the free area's size but leaves its offset from the
+    // screen's corner in device pixels: a window placed there would stand
+    // that much too far from a top or left panel.
+    const QPoint corner = display.geometry().topLeft();
+    const QPointF offset = QPointF(area.topLeft() - corner) / display.devicePixelRatio();
+    area.moveTopLeft(corner + offset.toPoint());
+#endif
+    return area;
+}
+
 // Where a window of the wanted client size may lie on its screen, frame
 // included.
 QRect roomOnScreen(const QScreen &display, QMargins frame, QSize wanted)
 {
-    QRect room = display.availableGeometry();
+    QRect room = freeArea(display);
     // At a fractional scale the area and the frame are rounded to whole
     // logical pixels; a pixel kept free on each side absorbs that.
     const qreal ratio = display.devicePixelRatio();

@@ -9,6 +9,7 @@
 // is the game's QT_SCALE_FACTOR, as a scaled desktop sets it.
 #include "ReadOutContrast.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>

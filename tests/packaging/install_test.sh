@@ -38,24 +38,27 @@ done
 report=$(desktop-file-validate "$desktop_entry" 2>&1) && [ -z "$report" ] \
     || fail "desktop-file-validate: $report"
 
-# appstreamcli must find nothing but what is explained here, not even an
-# info, which it lets pass itself:
-# - from AppStream 1.0 on, the warning that no homepage is named: the game has
-#   none to name (the package's lintian override says the same);
+# appstreamcli must pass the metainfo and find nothing but what is explained
+# here, not even an info, which it lets pass itself:
+# - from AppStream 1.0 on, that no homepage is named: the game has none to
+#   name. That warning fails the metainfo, and AppStream lets it be lowered to
+#   an info for a component with no homepage, as here (the package's lintian
+#   override says the same);
 # - before 1.0, the info that the developer tag is unknown: it came with 1.0,
 #   which asks for it in place of developer_name.
-accepted='^W: [^ ]+: url-homepage-missing$'
 appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
 if dpkg --compare-versions "$appstream_version" lt 1.0; then
-    accepted+='|^I: [^ ]+: unknown-tag developer$'
+    lowered=()
+    accepted='^I: [^ ]+: unknown-tag developer$'
+else
+    lowered=(--override=url-homepage-missing=info)
+    accepted='^I: [^ ]+: url-homepage-missing$'
 fi
 appstream_check() {
     local report findings
-    report=$(appstreamcli "$@" --no-net 2>&1) || true
+    report=$(appstreamcli "$@" --no-net "${lowered[@]}" 2>&1) || true
     findings=$(sed -n 's/^ *\([EWI]: \)/\1/p' <<<"$report" | grep -Ev "$accepted") || true
-    # A report with no summary is appstreamcli failing to run at all.
-    if [[ $report != *"Validation was successful"* && $report != *"Validation failed"* ]] \
-        || [ -n "$findings" ]; then
+    if [[ $report != *"Validation was successful"* ]] || [ -n "$findings" ]; then
         fail "appstreamcli $1: $report"
     fi
 }
