@@ -17,13 +17,12 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// From Qt 6.8 on a message is announced, after the focus event: the chosen
-// cell's new state is spoken before its messages. Before, it changes the
-// cell's description, which must be current before the focus arrives.
-constexpr bool announcementFollowsFocus = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+// From Qt 6.8 on a message can go out as an announcement.
+constexpr bool canAnnounce = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
 // Where the grid's logical pixels land on the device, from its place in the
 // window: what it paints is then where Qt clips its paints and where it
@@ -180,10 +179,7 @@ void DrawGrid::allCellsChanged()
 {
     update();
     // A message about the board, as a new game's, still holds.
-    if (m_announcedCell != NoCell) {
-        m_announcedCell = NoCell;
-        m_announcement.clear();
-    }
+    m_cellMessages.clear();
     if (!QAccessible::isActive())
         return;
     if (DrawGridAccessible *accessible = accessibleGrid())
@@ -192,67 +188,78 @@ void DrawGrid::allCellsChanged()
 
 void DrawGrid::announce(QPoint cell, const QString &message)
 {
-    m_announcedCell = cell;
-    m_announcement = message;
-    m_announcementWaiting = true;
-    if (!m_choosing)
-        sendAnnouncement();
+    m_waitingMessage = Message{cell, message};
+    if (m_choosing)
+        return;
+    describeWaitingMessage(false);
+    announceWaitingMessage();
 }
 
 QString DrawGrid::cellAnnouncement(QPoint cell) const
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    Q_UNUSED(cell);
-    return QString();
-#else
-    return cell == m_announcedCell ? m_announcement : QString();
-#endif
+    return cell == NoCell ? m_boardMessage : m_cellMessages.value(cell);
 }
 
-void DrawGrid::sendAnnouncement()
+// A message about a cell becomes its description, which a screen reader
+// speaks with the cell as the focus reaches it. Orca reads it as it presents
+// the cell, which on a busy machine is a few keys after the shot: so the
+// description outlives the next shot, and Orca still reads the message of
+// the cell's own shot. The change goes out before the focus event, so that
+// a screen reader's copy of the description is current when it presents the
+// cell (Orca 43 speaks no description change of a cell: it looks for the new
+// text in the event, where Qt 6.4 puts the cell). Where Qt can announce, a
+// message about the board, or about a cell the focus is not about to reach,
+// is left to announceWaitingMessage.
+void DrawGrid::describeWaitingMessage(bool focusArrives)
 {
-    if (!m_announcementWaiting)
+    if (!m_waitingMessage || (canAnnounce && (m_waitingMessage->cell == NoCell || !focusArrives)))
         return;
-    m_announcementWaiting = false;
+    const Message message = *std::exchange(m_waitingMessage, std::nullopt);
+    if (message.cell == NoCell) {
+        m_boardMessage = message.text;
+    } else {
+        m_cellMessages.insert(message.cell, message.text);
+        m_boardMessage.clear();
+    }
     if (!QAccessible::isActive())
         return;
-    if (DrawGridAccessible *accessible = accessibleGrid())
-        tellAnnouncement(*accessible);
-}
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-// An announcement is spoken also where the focus stays put, as on a second
-// click on the cell just shot, and with the focus off the board. It follows
-// the focus event, so the cell's new state is spoken before its messages.
-void DrawGrid::tellAnnouncement(DrawGridAccessible &accessible)
-{
-    QAccessibleInterface *about =
-        m_announcedCell == NoCell ? &accessible : accessible.cellAt(m_announcedCell.y(), m_announcedCell.x());
-    if (!about)
+    DrawGridAccessible *accessible = accessibleGrid();
+    if (!accessible)
         return;
-    QAccessibleAnnouncementEvent event(about, m_announcement);
-    QAccessible::updateAccessibility(&event);
-}
-#else
-// Qt 6.4 has no announcement of its own. Orca 43 speaks neither a cell's
-// name change nor its description change (it looks for the new text in the
-// event, where Qt 6.4 puts the cell); it reads the description with the
-// focused cell, from its own copy, which the change event brings up to
-// date. So that event goes out before the focus: on a busy machine Orca may
-// present the focused cell before it has read an event sent after, and
-// spoke the old description then. A message about the board changes the
-// board's description: Orca 43 speaks it as a focus event reaches the board
-// with no cell selected, sent again here or as a new game takes the
-// selection away.
-void DrawGrid::tellAnnouncement(DrawGridAccessible &accessible)
-{
-    if (m_announcedCell != NoCell)
-        return accessible.descriptionChanged(m_announcedCell);
-    QAccessibleEvent changed(&accessible, QAccessible::DescriptionChanged);
+    if (message.cell != NoCell)
+        return accessible->descriptionChanged(message.cell);
+    QAccessibleEvent changed(accessible, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+    // Orca 43 speaks the board's description only as a focus event reaches
+    // the board with no cell selected, sent again here or as a new game
+    // takes the selection away.
     if (!isCell(m_selection))
         announceFocusedBoard();
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// An announcement is spoken wherever the focus is: where it stays put, as on
+// a second click on the cell just shot, and for the board. It follows the
+// focus event, so a cell's new state is spoken before its messages.
+void DrawGrid::announceWaitingMessage()
+{
+    if (!m_waitingMessage)
+        return;
+    const Message message = *std::exchange(m_waitingMessage, std::nullopt);
+    if (!QAccessible::isActive())
+        return;
+    DrawGridAccessible *accessible = accessibleGrid();
+    QAccessibleInterface *about = !accessible || message.cell == NoCell
+        ? accessible
+        : accessible->cellAt(message.cell.y(), message.cell.x());
+    if (!about)
+        return;
+    QAccessibleAnnouncementEvent event(about, message.text);
+    QAccessible::updateAccessibility(&event);
+}
+#else
+// Qt 6.4 announces nothing: every message went out as a description.
+void DrawGrid::announceWaitingMessage() {}
 #endif
 
 void DrawGrid::announceFocusedBoard()
@@ -443,10 +450,9 @@ void DrawGrid::chooseCell(QPoint cell)
     m_choosing = true;
     emit selectCell(cell.x(), cell.y());
     m_choosing = false;
-    if (!announcementFollowsFocus)
-        sendAnnouncement();
+    describeWaitingMessage(cell != m_selection && hasFocus());
     moveSelection(cell);
-    sendAnnouncement();
+    announceWaitingMessage();
 }
 
 void DrawGrid::mousePressEvent(QMouseEvent *event)

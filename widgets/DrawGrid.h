@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -128,21 +129,23 @@ public:
     /// show changed, so that a client that keeps cell names reads them anew.
     void cellsChanged(const QList<QPoint> &cells);
     /// The same for every cell, as after a new game; it also drops the
-    /// last announcement about a cell.
+    /// messages described on cells.
     void allCellsChanged();
     /// Tells assistive technology a message about the cell, such as what a
     /// choice of it did, or with NoCell about the whole board, such as a new
-    /// game. From Qt 6.8 on it goes out as an announcement, which a screen
-    /// reader speaks wherever the focus is; before, it becomes the cell's or
-    /// the board's description until the next one, and a screen reader
-    /// speaks it with the focus on that cell or on the board with no cell
-    /// selected. Told while the owner answers selectCell, it goes out with
-    /// the focus event for the chosen cell: after it from Qt 6.8 on, before
-    /// it before.
+    /// game. Told while the owner answers selectCell for a cell the focus
+    /// then moves to, a message about that cell becomes its description
+    /// until the next message about it or a change of every cell: sent before
+    /// the focus event, it is spoken with the cell, also by a screen reader
+    /// that presents the cell after the player moved on. Else, from Qt 6.8
+    /// on, it goes out as an announcement, after any focus event, which a
+    /// screen reader speaks wherever the focus is; before, it becomes the
+    /// cell's or the board's description, and a screen reader speaks it with
+    /// the focus on that cell or on the board with no cell selected.
     void announce(QPoint cell, const QString &message);
-    /// What the last message adds to the description of the cell, or with
-    /// NoCell of the board: empty for every other one, and from Qt 6.8 on,
-    /// where messages are announced rather than described.
+    /// What messages add to the description of the cell, or with NoCell of
+    /// the board: the last one described there, if any. From Qt 6.8 on,
+    /// messages about the board are announced, never described.
     QString cellAnnouncement(QPoint cell) const;
 
 signals:
@@ -178,8 +181,8 @@ private:
     void announceFocusedCell();
     void announceFocusedBoard();
     void tableResized();
-    void sendAnnouncement();
-    void tellAnnouncement(DrawGridAccessible &accessible);
+    void describeWaitingMessage(bool focusArrives);
+    void announceWaitingMessage();
     DrawGridAccessible *accessibleGrid();
     void stepTowardPointer();
     QPoint navigationTarget(const QKeyEvent &event) const;
@@ -201,10 +204,16 @@ private:
         QPointF inWindow; ///< where the pointer is
     };
     std::optional<AimedPointer> m_aimedPointer;
-    QPoint m_announcedCell = NoCell;
-    QString m_announcement;
-    /// While the owner answers a choice, an announcement waits to go out
-    /// with the focus event for the chosen cell.
+    /// Each cell's description: the message described there last.
+    QHash<QPoint, QString> m_cellMessages;
+    /// The board's description, until a message about a cell is described.
+    QString m_boardMessage;
+    struct Message {
+        QPoint cell;
+        QString text;
+    };
+    /// The message told last, until it goes out. While the owner answers a
+    /// choice, it waits to go out with the focus event for the chosen cell.
+    std::optional<Message> m_waitingMessage;
     bool m_choosing = false;
-    bool m_announcementWaiting = false;
 };

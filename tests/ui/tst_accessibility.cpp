@@ -28,17 +28,19 @@ struct CellEvent {
     QString announced; ///< an announcement's message
 };
 
+// A shot's messages become the shot cell's description, changed before the
+// focus event for the cell: a screen reader that presents the focus before
+// it reads a later event then still speaks the new description.
+const QList<QAccessible::Event> MovedFocusShotOrder = {QAccessible::DescriptionChanged, QAccessible::Focus};
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-// From Qt 6.8 on, the board's messages go out as announcements, after the
-// focus event for a chosen cell.
+// From Qt 6.8 on, the board's messages, and a shot's where the focus stays
+// on the shot cell, go out as announcements, after any focus event.
 constexpr QAccessible::Event MessageEvent = QAccessible::Announcement;
-const QList<QAccessible::Event> ShotEventOrder = {QAccessible::Focus, MessageEvent};
+const QList<QAccessible::Event> KeptFocusShotOrder = {QAccessible::Focus, MessageEvent};
 #else
-// Before, as the cell's description, changed before the focus event: a
-// screen reader that presents the focus before it reads a later event then
-// still speaks the new description.
+// Before, as descriptions.
 constexpr QAccessible::Event MessageEvent = QAccessible::DescriptionChanged;
-const QList<QAccessible::Event> ShotEventOrder = {MessageEvent, QAccessible::Focus};
+const QList<QAccessible::Event> KeptFocusShotOrder = MovedFocusShotOrder;
 #endif
 
 /// Records the events the window sends about board cells, in place of a
@@ -457,8 +459,10 @@ void AccessibilityTest::shotMessagesGoWithTheFocusToTheShotCell_data()
 }
 
 // The messages of a shot go with the focus to the shot cell, in the memo's
-// order: from Qt 6.8 on as an announcement, before as the cell's description,
-// which a screen reader speaks there.
+// order, as the cell's description; where the focus stays on the cell, from
+// Qt 6.8 on as an announcement. Each cell keeps its description after the
+// focus moves on: a screen reader that presents the cell late, with the
+// player keys ahead, still reads that shot's messages.
 void AccessibilityTest::shotMessagesGoWithTheFocusToTheShotCell()
 {
     QFETCH(bool, byKey);
@@ -493,6 +497,7 @@ void AccessibilityTest::shotMessagesGoWithTheFocusToTheShotCell()
         {boat[2], "Hit!"},  {boat[3], "You sunk my boat! Game over!"},
     };
     for (const Shot &shot : shots) {
+        const bool focusMoves = f.grid()->selection() != shot.cell || byKey;
         heard.events.clear();
         shoot(shot.cell);
         QList<QAccessible::Event> order;
@@ -502,13 +507,20 @@ void AccessibilityTest::shotMessagesGoWithTheFocusToTheShotCell()
         }
         const QString where =
             QStringLiteral("%1 at %2, %3").arg(shot.spoken).arg(shot.cell.x()).arg(shot.cell.y());
-        QVERIFY2(order == ShotEventOrder, qPrintable(where));
-        const CellEvent message = heard.ofType(MessageEvent).last();
-        QVERIFY2((MessageEvent == QAccessible::DescriptionChanged ? message.description : message.announced)
+        QVERIFY2(order == (focusMoves ? MovedFocusShotOrder : KeptFocusShotOrder), qPrintable(where));
+        // Where the message follows the focus event, it is announced.
+        const QAccessible::Event told = order.first() == QAccessible::Focus ? MessageEvent : order.first();
+        const CellEvent message = heard.ofType(told).last();
+        QVERIFY2((message.type == QAccessible::DescriptionChanged ? message.description : message.announced)
                      == shot.spoken,
                  qPrintable(where));
     }
     QVERIFY(f.game().GameOver());
+    QAccessibleTableInterface *table = tableOf(f.grid());
+    for (int i = 0; i < boat.size(); ++i) {
+        QCOMPARE(table->cellAt(boat[i].y(), boat[i].x())->text(QAccessible::Description),
+                 shots[2 + i].spoken);
+    }
 }
 
 void AccessibilityTest::aNewGameIsToldWhereverTheFocusIs_data()
