@@ -8,13 +8,15 @@
 
 Orca runs on a private desktop and writes every phrase it would speak to its
 debug file as it goes, each with the time it was said. The game is played
-from the keyboard, each key's time noted, the next key only once Orca has
-spoken the cell the last one reached and gone quiet: Tab to the board, one
-boat and Ctrl+N from the settings, a sweep of the board row by row with the
-arrow keys, Ctrl+N on the board, then two mouse clicks on one cell.
+from the keyboard, each key's time noted: Tab to the board, one boat and
+Ctrl+N from the settings, a sweep of the board row by row with the arrow
+keys, Ctrl+N on the board, then two mouse clicks on one cell. The sweep goes
+at a player's brisk pace, a key every SWEEP_SECONDS whatever Orca is doing;
+every other key waits until Orca has spoken what it led to and gone quiet.
 Afterwards each action's phrases are those Orca said after it and before the
-next one: every shot up to "Game over!" must be spoken as its cell's new
-state followed by its messages, in their order, and each new game must be
+next one, and the sweep's are taken in the order Orca said them: every shot up
+to "Game over!" must be spoken as its cell's new state, then its messages in
+their order, before Orca speaks the next cell; and each new game must be
 told. Every wait is bounded; only the processes started here are stopped.
 
 Usage: tst_orca_speech.py PROGRAM QT_VERSION
@@ -33,6 +35,9 @@ from checking import Failure, check
 from children import stop
 
 START_SECONDS = 60
+# The sweep's pace: a key every this long, as a player who knows the game
+# moves, and no waiting for Orca between.
+SWEEP_SECONDS = 0.3
 # Time for Orca to take up a key before the next one, at least.
 KEY_SECONDS = 0.3
 # A click leads to a cell in another row, which Orca reads whole.
@@ -47,6 +52,15 @@ PLAY_SECONDS = 540
 SIZE = 10
 PRIVATE_DESKTOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "private-desktop")
 
+# Orca's debug file opens each event it works on with such a line (Orca 43:
+# "vvvvv PROCESS OBJECT EVENT focus: vvvvv", Orca 48: "vvvvv START
+# PRIORITY-3 OBJECT EVENT ..."); what it says meanwhile is its answer to it.
+EVENT_START = "vvvvv "
+# Where Orca's focus goes, as its debug file says (Orca 43: "Changing
+# locusOfFocus from A to B", Orca 48: "Changing locus of focus from A to B"):
+# a cell, or something else.
+FOCUS_CHANGE = re.compile(r"Changing locus ?of ?focus from .* to (?:\[table cell \| Row (\d+), column (\d+)|\[)",
+                          re.IGNORECASE)
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)'\s*(\{.*\})?\s*$")
 # A cell's name ends its phrase; reading a whole row, Orca 48 puts the state
 # of the cell before ("not selected") at its front.
@@ -62,16 +76,26 @@ CLICKED = (5, 5)
 
 # What a shot says after the cell, by the cell's new state.
 MESSAGES = {"miss": ["Missed."], "hit": ["Hit!"]}
+SHOT_MESSAGE = re.compile(r"Missed\.|Hit!|You've tried that\.|You sunk my boat!|Game over!")
 
 
 def read_speech(path):
-    """Every phrase Orca said, with its time of day."""
+    """Every phrase Orca said: its time of day, the phrase, the number of the
+    event Orca was working on as it said it, and the cell (column, row) that
+    had Orca's focus then, or None."""
     said = []
+    event = 0
+    focus = None
     with open(path, encoding="utf-8", errors="replace") as log:
         for line in log:
+            if line.startswith(EVENT_START):
+                event += 1
+            moved = FOCUS_CHANGE.search(line)
+            if moved:
+                focus = (int(moved.group(2)), int(moved.group(1))) if moved.group(1) else None
             match = SPEECH.match(line)
             if match:
-                said.append((match.group(1), match.group(2)))
+                said.append((match.group(1), match.group(2), event, focus))
     return said
 
 
@@ -169,6 +193,21 @@ def sweep_keys():
             return keys
 
 
+def sweep(orca, actions):
+    """The sweep's keys on a fixed beat, each noted, whatever Orca is doing:
+    a key that comes late is followed by the next one sooner. Then waits
+    until Orca spoke the last cell and went quiet."""
+    orca.skip_to_end()
+    keys = sweep_keys()
+    beat = time.monotonic()
+    for key, column, row in keys:
+        time.sleep(max(0.0, beat - time.monotonic()))
+        beat += SWEEP_SECONDS
+        actions.append(dict(key=key, shot=[column, row], at=datetime.datetime.now().strftime("%H:%M:%S.%f")))
+        subprocess.run(["xdotool", "key", key], check=True, timeout=START_SECONDS)
+    orca.wait(KEY_SECONDS, keys[-1][1:])
+
+
 def play(program, actions_file):
     """The player's side, on the private desktop: keys and clicks, each noted."""
     actions = []
@@ -196,8 +235,7 @@ def play(program, actions_file):
             press(orca, "shift+Tab", actions)
         press(orca, "shift+Tab", actions, board=True)
         press(orca, "Down", actions, first=[0, 0])
-        for key, column, row in sweep_keys():
-            press(orca, key, actions, shot=[column, row])
+        sweep(orca, actions)
         press(orca, "ctrl+n", actions, new_game="board")
         press(orca, "Right", actions, first=[0, 0])
         point_at(CLICKED)
@@ -221,7 +259,7 @@ def said_for(actions, speech):
     heard = [[] for _ in actions]
     for start, end in zip(starts, starts[1:]):
         until = actions[end]["at"] if end < len(actions) else "99"
-        heard[start] = [text for at, text in speech if actions[start]["at"] <= at < until]
+        heard[start] = [text for at, text, _, _ in speech if actions[start]["at"] <= at < until]
     return heard
 
 
@@ -234,37 +272,78 @@ def cell_state(said, column, row):
     return None, -1
 
 
-def check_shots(actions, heard):
-    """The sweep's shots up to Game over!: cell state, then messages in order."""
+def sweep_speech(actions, speech):
+    """What Orca said from the sweep's first key to the action after it, in
+    the order said: each phrase with the number of Orca's event and Orca's
+    focus."""
+    shots = [index for index, action in enumerate(actions) if "shot" in action]
+    until = actions[shots[-1] + 1]["at"] if shots[-1] + 1 < len(actions) else "99"
+    return [(text, event, focus) for at, text, event, focus in speech if actions[shots[0]]["at"] <= at < until]
+
+
+def presentation_of(said, start, cell):
+    """Where Orca presented the cell as it reached it: the first phrase from
+    start naming it with Orca's focus on it; -1 for none. Reading a whole
+    row, Orca names other cells too."""
+    for index in range(start, len(said)):
+        text, _, focus = said[index]
+        if focus == cell and cell_state([text], *cell)[0]:
+            return index
+    return -1
+
+
+def told_after(said, index):
+    """What Orca said after the phrase at index before it presented another
+    cell: until its focus moved, or it named a cell for another event."""
+    _, event, focus = said[index]
+    told = []
+    for text, other_event, other_focus in said[index + 1:]:
+        if other_focus != focus or (other_event != event and CELL.search(text)):
+            break
+        told.append(text)
+    return told
+
+
+def check_shots(actions, speech):
+    """The sweep's shots up to Game over!, in the order Orca said them: each
+    shot's cell with its new state, then the shot's messages in order and no
+    others, before Orca presents the next cell. Each shot's messages, in
+    order."""
+    said = sweep_speech(actions, speech)
+    spoken = []
     shot = set()
-    hits = []
-    for action, said in zip(actions, heard):
-        if "shot" not in action:
-            continue
+    start = 0
+    for action in (action for action in actions if "shot" in action):
         column, row = action["shot"]
         where = "%s to row %d, column %d" % (action["key"], row, column)
-        state, index = cell_state(said, column, row)
-        told = " ".join(said[index + 1:])
+        index = presentation_of(said, start, (column, row))
+        if index < 0:
+            raise Failure("%s: Orca never presented the cell; from the shot before it said %s"
+                          % (where, [text for text, _, _ in said[start:start + 12]]))
+        state = cell_state([said[index][0]], column, row)[0]
+        told = told_after(said, index)
+        messages = SHOT_MESSAGE.findall(" ".join(told))
         if (column, row) in shot:
             expected = ["You've tried that."]
-        elif state == "hit" and "You sunk my boat!" in told:
+        elif state == "hit" and "You sunk my boat!" in messages:
             expected = ["You sunk my boat!", "Game over!"]
         else:
             expected = MESSAGES.get(state, ["a shot cell's state"])
-        positions = [told.find(message) for message in expected]
-        if state not in ("hit", "miss") or -1 in positions or positions != sorted(positions):
-            raise Failure("%s: expected the cell's state, then %s; Orca said %s" % (where, expected, said))
+        if state not in ("hit", "miss") or messages != expected:
+            raise Failure("%s: expected the cell's state, then %s, before the next cell; Orca said %s"
+                          % (where, expected, [said[index][0]] + told))
         shot.add((column, row))
-        if state == "hit":
-            hits.append(expected)
+        spoken.append(expected)
         if "Game over!" in expected:
-            print("ok: %d shots spoken, each with its state and messages" % len(shot), flush=True)
-            return hits
+            print("ok: %d shots spoken, each with its state, then its messages before the next cell"
+                  % len(spoken), flush=True)
+            return spoken
+        start = index + 1
     raise Failure("the sweep ended with no 'Game over!'")
 
 
 def said_between(speech, since, until):
-    return [text for at, text in speech if since["at"] <= at < until["at"]]
+    return [text for at, text, _, _ in speech if since["at"] <= at < until["at"]]
 
 
 def check_new_games(actions, speech, announced):
@@ -316,9 +395,9 @@ def check_game(actions, speech, announced):
               "the first key on a new game's board names row 0, column 0 as water, no shot (%s)" % said)
     check(len(firsts) == 2, "the first key after Tab and after Ctrl+N were both heard")
 
-    repeated = heard[actions.index(next(a for a in actions if "shot" in a)) + 2]
-    check("You've tried that." in repeated, "a repeated shot is spoken as 'You've tried that.'")
-    hits = check_shots(actions, heard)
+    spoken = check_shots(actions, speech)
+    check(spoken[2] == ["You've tried that."], "a repeated shot is spoken as 'You've tried that.'")
+    hits = [messages for messages in spoken if messages[0] in ("Hit!", "You sunk my boat!")]
     check(hits == [["Hit!"]] * 3 + [["You sunk my boat!", "Game over!"]],
           "three hits are spoken as 'Hit!', the fourth as 'You sunk my boat!' then 'Game over!'")
     check_clicks(actions, heard, announced)
