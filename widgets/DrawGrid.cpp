@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -179,11 +180,43 @@ void DrawGrid::allCellsChanged()
 {
     update();
     // A message about the board, as a new game's, still holds.
-    m_cellMessages.clear();
+    dropCellMessages([](QPoint) { return true; });
     if (!QAccessible::isActive())
         return;
     if (DrawGridAccessible *accessible = accessibleGrid())
         accessible->allNamesChanged();
+}
+
+// Each dropped message is told as a change: from Qt 6.8 on a screen reader
+// keeps what the last change brought, and would read the message again.
+void DrawGrid::dropCellMessages(const std::function<bool(QPoint)> &drops)
+{
+    QList<QPoint> dropped;
+    for (auto message = m_cellMessages.begin(); message != m_cellMessages.end();) {
+        if (drops(message.key())) {
+            dropped.append(message.key());
+            message = m_cellMessages.erase(message);
+        } else {
+            ++message;
+        }
+    }
+    if (dropped.isEmpty() || !QAccessible::isActive())
+        return;
+    if (DrawGridAccessible *accessible = accessibleGrid()) {
+        for (QPoint cell : std::as_const(dropped))
+            accessible->messageChanged(cell);
+    }
+}
+
+// Orca 48 reads the whole row as the focus reaches a cell in another row,
+// each cell with its message: the messages of earlier shots there would be
+// read out with the new one. They go before the focus enters the row;
+// those of the row left stay, for a screen reader that has not yet presented
+// its last cells.
+void DrawGrid::dropMessagesOfRowEntered(QPoint cell)
+{
+    if (m_selection == NoCell || cell.y() != m_selection.y())
+        dropCellMessages([cell](QPoint kept) { return kept.y() == cell.y() && kept != cell; });
 }
 
 void DrawGrid::announce(QPoint cell, const QString &message)
@@ -200,19 +233,22 @@ QString DrawGrid::cellAnnouncement(QPoint cell) const
     return cell == NoCell ? m_boardMessage : m_cellMessages.value(cell);
 }
 
-// A message about a cell becomes its description, which a screen reader
-// speaks with the cell as the focus reaches it. Orca reads it as it presents
-// the cell, which on a busy machine is a few keys after the shot: so the
-// description outlives the next shot, and Orca still reads the message of
-// the cell's own shot. The change goes out before the focus event, so that
-// a screen reader's copy of the description is current when it presents the
-// cell (Orca 43 speaks no description change of a cell: it looks for the new
-// text in the event, where Qt 6.4 puts the cell). Where Qt can announce, a
-// message about the board, or about a cell the focus is not about to reach,
-// is left to announceWaitingMessage.
+// A message about a cell is told with the cell as the focus reaches it:
+// before Qt 6.8 as its description, from Qt 6.8 on as the end of its name
+// (Orca 48 keeps each description it read for up to 2 s, and spoke an old
+// one for a cell read out shortly before; it reads names anew). Orca reads
+// it as it presents the cell, which on a busy machine is a few keys after
+// the shot: so the message outlives the next shot, and Orca still reads the
+// message of the cell's own shot. The change goes out before the focus
+// event, so that a screen reader's copy is current when it presents the cell
+// (Orca 43 speaks no description change of a cell, nor Orca 48 a name change
+// of one). Where Qt can announce, a message about the board, or about a cell
+// the focus is not about to reach, is left to announceWaitingMessage.
 void DrawGrid::describeWaitingMessage(bool focusArrives)
 {
-    if (!m_waitingMessage || (canAnnounce && (m_waitingMessage->cell == NoCell || !focusArrives)))
+    if (!m_waitingMessage)
+        return;
+    if (canAnnounce && (m_waitingMessage->cell == NoCell || !focusArrives))
         return;
     const Message message = *std::exchange(m_waitingMessage, std::nullopt);
     if (message.cell == NoCell) {
@@ -227,7 +263,7 @@ void DrawGrid::describeWaitingMessage(bool focusArrives)
     if (!accessible)
         return;
     if (message.cell != NoCell)
-        return accessible->descriptionChanged(message.cell);
+        return accessible->messageChanged(message.cell);
     QAccessibleEvent changed(accessible, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
     // Orca 43 speaks the board's description only as a focus event reaches
@@ -450,6 +486,7 @@ void DrawGrid::chooseCell(QPoint cell)
     m_choosing = true;
     emit selectCell(cell.x(), cell.y());
     m_choosing = false;
+    dropMessagesOfRowEntered(cell);
     describeWaitingMessage(cell != m_selection && hasFocus());
     moveSelection(cell);
     announceWaitingMessage();
@@ -558,9 +595,13 @@ void DrawGrid::keyPressEvent(QKeyEvent *event)
     emit navigated(m_selection.x(), m_selection.y());
 }
 
+// The focus comes from outside the board: a screen reader reads the
+// selected cell's row (see dropMessagesOfRowEntered).
 void DrawGrid::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    const QPoint selected = m_selection;
+    dropCellMessages([selected](QPoint kept) { return kept.y() == selected.y() && kept != selected; });
     announceFocusedCell();
 }
 

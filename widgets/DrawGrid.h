@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class DrawGridAccessible;
@@ -181,6 +182,8 @@ private:
     void announceFocusedCell();
     void announceFocusedBoard();
     void tableResized();
+    void dropCellMessages(const std::function<bool(QPoint)> &drops);
+    void dropMessagesOfRowEntered(QPoint cell);
     void describeWaitingMessage(bool focusArrives);
     void announceWaitingMessage();
     DrawGridAccessible *accessibleGrid();

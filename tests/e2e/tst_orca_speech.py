@@ -56,15 +56,20 @@ PRIVATE_DESKTOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
 # "vvvvv PROCESS OBJECT EVENT focus: vvvvv", Orca 48: "vvvvv START
 # PRIORITY-3 OBJECT EVENT ..."); what it says meanwhile is its answer to it.
 EVENT_START = "vvvvv "
-# Where Orca's focus goes, as its debug file says (Orca 43: "Changing
-# locusOfFocus from A to B", Orca 48: "Changing locus of focus from A to B"):
-# a cell, or something else.
-FOCUS_CHANGE = re.compile(r"Changing locus ?of ?focus from .* to (?:\[table cell \| Row (\d+), column (\d+)|\[)",
+# Where Orca's focus goes, as its debug file says: a cell, or something
+# else. Orca 43 writes "Changing locusOfFocus from A to [table cell | Row 0,
+# column 1: miss]", Orca 48 "Changing locus of focus from A to [table cell:
+# 'Row 0, column 1: miss']".
+FOCUS_CHANGE = re.compile(r"Changing locus ?of ?focus from .* to (?:\[table cell(?: \||:) '?Row (\d+), column (\d+)|\[)",
                           re.IGNORECASE)
+OBJECT_EVENT = re.compile(r" - OBJECT EVENT: ")
+FOCUSED_CELL = re.compile(r"OBJECT EVENT: object:state-changed:focused \(1, 0, \[table cell \| Row (\d+), column (\d+)")
+OBSOLETED_FOCUS = re.compile(r"object:state-changed:focused for \[table cell: 'Row (\d+), column (\d+).* obsoleted by ")
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)'\s*(\{.*\})?\s*$")
-# A cell's name ends its phrase; reading a whole row, Orca 48 puts the state
-# of the cell before ("not selected") at its front.
-CELL = re.compile(r"(?:^|not selected )Row (\d+), column (\d+): (\w+)\.?$")
+# A cell's name, from the start of its phrase, or after the state of the
+# cell before ("not selected"), which Orca 48 puts at its front reading a
+# whole row. With Qt 6.8 a shot's messages end the shot cell's name.
+CELL = re.compile(r"(?:^|not selected )Row (\d+), column (\d+): (\w+)(?:\.|$)")
 # The board as Tab reaches it: its name, the table and its description.
 # Orca 43 speaks each as a phrase of its own, Orca 48 the table and the
 # description as one; a message about the board may come before the
@@ -97,6 +102,30 @@ def read_speech(path):
             if match:
                 said.append((match.group(1), match.group(2), event, focus))
     return said
+
+
+def read_overtaken(path):
+    """The cells (column, row) whose focus Orca skipped, as its debug file
+    says, because a newer focus event had come: the player had moved on.
+    Orca 43 writes "OBJECT EVENT: object:state-changed:focused (1, 0, [table
+    cell | Row 0, column 2: miss])" and then "Skipping object event due to
+    more recent event of the same type in a different object", Orca 48
+    "object:state-changed:focused for [table cell: 'Row 0, column 2: ...']
+    ... obsoleted by"."""
+    overtaken = set()
+    focused = None
+    with open(path, encoding="utf-8", errors="replace") as log:
+        for line in log:
+            event = OBJECT_EVENT.search(line)
+            if event:
+                focused = FOCUSED_CELL.search(line)
+            elif focused and "Skipping object event due to more recent event of the same type in a different" in line:
+                overtaken.add((int(focused.group(2)), int(focused.group(1))))
+                focused = None
+            obsoleted = OBSOLETED_FOCUS.search(line)
+            if obsoleted:
+                overtaken.add((int(obsoleted.group(2)), int(obsoleted.group(1))))
+    return overtaken
 
 
 class OrcaSpeech:
@@ -304,24 +333,32 @@ def told_after(said, index):
     return told
 
 
-def check_shots(actions, speech):
+def check_shots(actions, speech, overtaken):
     """The sweep's shots up to Game over!, in the order Orca said them: each
     shot's cell with its new state, then the shot's messages in order and no
-    others, before Orca presents the next cell. Each shot's messages, in
-    order."""
+    others, before Orca presents another cell. Orca may skip a cell the
+    player left before Orca got to it (overtaken), and with it the shot's
+    messages, but says them nowhere else. Each shot's messages, in order;
+    None for a skipped one."""
     said = sweep_speech(actions, speech)
+    sweep = [action for action in actions if "shot" in action]
     spoken = []
     shot = set()
     start = 0
-    for action in (action for action in actions if "shot" in action):
+    for action, following in zip(sweep, sweep[1:] + [None]):
         column, row = action["shot"]
         where = "%s to row %d, column %d" % (action["key"], row, column)
         index = presentation_of(said, start, (column, row))
+        next_index = presentation_of(said, start, tuple(following["shot"])) if following else -1
+        if (column, row) in overtaken and (index < 0 or 0 <= next_index < index):
+            shot.add((column, row))
+            spoken.append(None)
+            continue
         if index < 0:
             raise Failure("%s: Orca never presented the cell; from the shot before it said %s"
                           % (where, [text for text, _, _ in said[start:start + 12]]))
         state = cell_state([said[index][0]], column, row)[0]
-        told = told_after(said, index)
+        told = [CELL.split(said[index][0], 1)[-1]] + told_after(said, index)
         messages = SHOT_MESSAGE.findall(" ".join(told))
         if (column, row) in shot:
             expected = ["You've tried that."]
@@ -331,12 +368,13 @@ def check_shots(actions, speech):
             expected = MESSAGES.get(state, ["a shot cell's state"])
         if state not in ("hit", "miss") or messages != expected:
             raise Failure("%s: expected the cell's state, then %s, before the next cell; Orca said %s"
-                          % (where, expected, [said[index][0]] + told))
+                          % (where, expected, [said[index][0]] + told[1:]))
         shot.add((column, row))
         spoken.append(expected)
         if "Game over!" in expected:
-            print("ok: %d shots spoken, each with its state, then its messages before the next cell"
-                  % len(spoken), flush=True)
+            print("ok: %d shots spoken, each with its state, then its messages before the next cell; "
+                  "%d cells skipped by Orca as the player moved on"
+                  % (len(spoken) - spoken.count(None), spoken.count(None)), flush=True)
             return spoken
         start = index + 1
     raise Failure("the sweep ended with no 'Game over!'")
@@ -371,7 +409,7 @@ def check_clicks(actions, heard, announced):
     for action, said in zip(actions, heard):
         if "clicked" in action:
             state, index = cell_state(said, *action["clicked"])
-            told = " ".join(said[index + 1:])
+            told = " ".join([CELL.split(said[index], 1)[-1]] + said[index + 1:])
             check(state in MESSAGES and all(m in told for m in MESSAGES[state]),
                   "a click on a cell is spoken as its new state, then its message (%s)" % said)
         if "clicked_again" in action and announced:
@@ -379,7 +417,7 @@ def check_clicks(actions, heard, announced):
                   "a second click on the cell just shot is spoken as 'You've tried that.' (%s)" % said)
 
 
-def check_game(actions, speech, announced):
+def check_game(actions, speech, overtaken, announced):
     heard = said_for(actions, speech)
     boards = [(action, said) for action, said in zip(actions, heard) if action.get("board")]
     for action, said in boards:
@@ -395,11 +433,11 @@ def check_game(actions, speech, announced):
               "the first key on a new game's board names row 0, column 0 as water, no shot (%s)" % said)
     check(len(firsts) == 2, "the first key after Tab and after Ctrl+N were both heard")
 
-    spoken = check_shots(actions, speech)
-    check(spoken[2] == ["You've tried that."], "a repeated shot is spoken as 'You've tried that.'")
-    hits = [messages for messages in spoken if messages[0] in ("Hit!", "You sunk my boat!")]
-    check(hits == [["Hit!"]] * 3 + [["You sunk my boat!", "Game over!"]],
-          "three hits are spoken as 'Hit!', the fourth as 'You sunk my boat!' then 'Game over!'")
+    spoken = check_shots(actions, speech, overtaken)
+    check(spoken[2] in (["You've tried that."], None), "a repeated shot is spoken as 'You've tried that.'")
+    hits = [messages for messages in spoken if messages and messages[0] in ("Hit!", "You sunk my boat!")]
+    check(hits[:-1] == [["Hit!"]] * (len(hits) - 1) and hits[-1] == ["You sunk my boat!", "Game over!"],
+          "hits are spoken as 'Hit!', the last as 'You sunk my boat!' then 'Game over!'")
     check_clicks(actions, heard, announced)
 
 
@@ -424,7 +462,7 @@ def run(program, qt_version):
             played_actions = json.load(actions)
         speech = read_speech(speech_file)
         try:
-            check_game(played_actions, speech, announces(qt_version))
+            check_game(played_actions, speech, read_overtaken(speech_file), announces(qt_version))
             return 0
         except Failure as failure:
             print("FAILED:", failure, flush=True)

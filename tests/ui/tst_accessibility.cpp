@@ -28,20 +28,33 @@ struct CellEvent {
     QString announced; ///< an announcement's message
 };
 
-// A shot's messages become the shot cell's description, changed before the
-// focus event for the cell: a screen reader that presents the focus before
-// it reads a later event then still speaks the new description.
-const QList<QAccessible::Event> MovedFocusShotOrder = {QAccessible::DescriptionChanged, QAccessible::Focus};
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-// From Qt 6.8 on, the board's messages, and a shot's where the focus stays
-// on the shot cell, go out as announcements, after any focus event.
+// From Qt 6.8 on, a shot's messages end the name of the cell the focus moves
+// to, changed before the focus event; where the focus stays, and for the
+// board, they go out as announcements, after any focus event.
 constexpr QAccessible::Event MessageEvent = QAccessible::Announcement;
+const QList<QAccessible::Event> MovedFocusShotOrder = {QAccessible::Focus};
 const QList<QAccessible::Event> KeptFocusShotOrder = {QAccessible::Focus, MessageEvent};
 #else
-// Before, as descriptions.
+// Before, as the cell's description, changed before the focus event: a
+// screen reader that presents the focus before it reads a later event then
+// still speaks the new description.
 constexpr QAccessible::Event MessageEvent = QAccessible::DescriptionChanged;
+const QList<QAccessible::Event> MovedFocusShotOrder = {MessageEvent, QAccessible::Focus};
 const QList<QAccessible::Event> KeptFocusShotOrder = MovedFocusShotOrder;
 #endif
+
+/// What a screen reader reads of a cell as the focus reaches it, after its
+/// row and column: its name's end from Qt 6.8 on, its description before.
+QString messageWithTheFocus(const CellEvent &focus)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const qsizetype end = focus.name.indexOf(QLatin1String(". "));
+    return end < 0 ? QString() : focus.name.mid(end + 2);
+#else
+    return focus.description;
+#endif
+}
 
 /// Records the events the window sends about board cells, in place of a
 /// platform bridge. One at a time. Qt passes events on only while its
@@ -459,10 +472,10 @@ void AccessibilityTest::shotMessagesGoWithTheFocusToTheShotCell_data()
 }
 
 // The messages of a shot go with the focus to the shot cell, in the memo's
-// order, as the cell's description; where the focus stays on the cell, from
-// Qt 6.8 on as an announcement. Each cell keeps its description after the
-// focus moves on: a screen reader that presents the cell late, with the
-// player keys ahead, still reads that shot's messages.
+// order; where the focus stays on the cell, from Qt 6.8 on as an
+// announcement. Each cell keeps its message after the focus moves on: a
+// screen reader that presents the cell late, with the player keys ahead,
+// still reads that shot's messages.
 void AccessibilityTest::shotMessagesGoWithTheFocusToTheShotCell()
 {
     QFETCH(bool, byKey);
@@ -508,17 +521,20 @@ void AccessibilityTest::shotMessagesGoWithTheFocusToTheShotCell()
         const QString where =
             QStringLiteral("%1 at %2, %3").arg(shot.spoken).arg(shot.cell.x()).arg(shot.cell.y());
         QVERIFY2(order == (focusMoves ? MovedFocusShotOrder : KeptFocusShotOrder), qPrintable(where));
-        // Where the message follows the focus event, it is announced.
-        const QAccessible::Event told = order.first() == QAccessible::Focus ? MessageEvent : order.first();
-        const CellEvent message = heard.ofType(told).last();
-        QVERIFY2((message.type == QAccessible::DescriptionChanged ? message.description : message.announced)
-                     == shot.spoken,
-                 qPrintable(where));
+        const CellEvent focus = heard.ofType(QAccessible::Focus).last();
+        if (order.last() == QAccessible::Focus) {
+            QVERIFY2(messageWithTheFocus(focus) == shot.spoken, qPrintable(where));
+        } else {
+            QVERIFY2(heard.ofType(MessageEvent).last().announced == shot.spoken, qPrintable(where));
+            QVERIFY2(!messageWithTheFocus(focus).contains(shot.spoken), qPrintable(where));
+        }
     }
     QVERIFY(f.game().GameOver());
     QAccessibleTableInterface *table = tableOf(f.grid());
     for (int i = 0; i < boat.size(); ++i) {
-        QCOMPARE(table->cellAt(boat[i].y(), boat[i].x())->text(QAccessible::Description),
+        QAccessibleInterface *cell = table->cellAt(boat[i].y(), boat[i].x());
+        QCOMPARE(messageWithTheFocus({QAccessible::Focus, boat[i], cell->text(QAccessible::Name),
+                                      cell->text(QAccessible::Description), QString()}),
                  shots[2 + i].spoken);
     }
 }

@@ -280,11 +280,15 @@ void TestDrawGrid::allCellsChangedDropsTheCellMessages()
     grid->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(grid.get()));
     grid->setFocus();
+    // Read in the name from Qt 6.8 on, in the description before.
+    auto read = [shot] {
+        return shot->text(QAccessible::Name) + u' ' + shot->text(QAccessible::Description);
+    };
     QTest::mouseClick(grid.get(), Qt::LeftButton, {}, grid->cellRect(4, 6).center());
-    QCOMPARE(shot->text(QAccessible::Description), sunk);
+    QVERIFY(read().contains(sunk));
 
     grid->allCellsChanged();
-    QCOMPARE(shot->text(QAccessible::Description), QString());
+    QVERIFY(!read().contains(sunk));
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     const QString newGame = QStringLiteral("New game.");
