@@ -130,23 +130,25 @@ public:
     /// show changed, so that a client that keeps cell names reads them anew.
     void cellsChanged(const QList<QPoint> &cells);
     /// The same for every cell, as after a new game; it also drops the
-    /// messages described on cells.
+    /// messages kept on cells.
     void allCellsChanged();
     /// Tells assistive technology a message about the cell, such as what a
     /// choice of it did, or with NoCell about the whole board, such as a new
     /// game. Told while the owner answers selectCell for a cell the focus
-    /// then moves to, a message about that cell becomes its description
-    /// until the next message about it or a change of every cell: sent before
-    /// the focus event, it is spoken with the cell, also by a screen reader
-    /// that presents the cell after the player moved on. Else, from Qt 6.8
-    /// on, it goes out as an announcement, after any focus event, which a
-    /// screen reader speaks wherever the focus is; before, it becomes the
-    /// cell's or the board's description, and a screen reader speaks it with
-    /// the focus on that cell or on the board with no cell selected.
+    /// then moves to, a message about that cell is kept on it, sent before
+    /// the focus event and spoken with the cell, also by a screen reader that
+    /// presents the cell after the player moved on: from Qt 6.8 on at the end
+    /// of its name, before as its description. It stays until the next
+    /// message about the cell, a change of every cell, or the focus entering
+    /// the cell's row from elsewhere. Else, from Qt 6.8 on, it goes out as an
+    /// announcement, after any focus event, which a screen reader speaks
+    /// wherever the focus is; before, it becomes the cell's or the board's
+    /// description, and a screen reader speaks it with the focus on that cell
+    /// or on the board with no cell selected.
     void announce(QPoint cell, const QString &message);
-    /// What messages add to the description of the cell, or with NoCell of
-    /// the board: the last one described there, if any. From Qt 6.8 on,
-    /// messages about the board are announced, never described.
+    /// The message kept on the cell, or with NoCell on the board (before Qt
+    /// 6.8: from Qt 6.8 on, messages about the board are announced); empty
+    /// for none.
     QString cellAnnouncement(QPoint cell) const;
 
 signals:
@@ -207,9 +209,9 @@ private:
         QPointF inWindow; ///< where the pointer is
     };
     std::optional<AimedPointer> m_aimedPointer;
-    /// Each cell's description: the message described there last.
+    /// The message kept on each cell (see announce).
     QHash<QPoint, QString> m_cellMessages;
-    /// The board's description, until a message about a cell is described.
+    /// The board's description, until a message is kept on a cell.
     QString m_boardMessage;
     struct Message {
         QPoint cell;
