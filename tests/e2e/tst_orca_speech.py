@@ -22,6 +22,7 @@ told. Every wait is bounded; only the processes started here are stopped.
 Usage: tst_orca_speech.py PROGRAM QT_VERSION
 """
 
+import collections
 import datetime
 import json
 import os
@@ -64,7 +65,7 @@ FOCUS_CHANGE = re.compile(r"Changing locus ?of ?focus from .* to (?:\[table cell
                           re.IGNORECASE)
 OBJECT_EVENT = re.compile(r" - OBJECT EVENT: ")
 FOCUSED_CELL = re.compile(r"OBJECT EVENT: object:state-changed:focused \(1, 0, \[table cell \| Row (\d+), column (\d+)")
-OBSOLETED_FOCUS = re.compile(r"object:state-changed:focused for \[table cell: 'Row (\d+), column (\d+).* obsoleted by ")
+OBSOLETED_FOCUS = re.compile(r"object:state-changed:focused for \[table cell: 'Row (\d+), column (\d+).*?\) \(1, 0, .* obsoleted by ")
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)'\s*(\{.*\})?\s*$")
 # A cell's name, from the start of its phrase, or after the state of the
 # cell before ("not selected"), which Orca 48 puts at its front reading a
@@ -107,12 +108,13 @@ def read_speech(path):
 def read_overtaken(path):
     """The cells (column, row) whose focus Orca skipped, as its debug file
     says, because a newer focus event had come: the player had moved on.
+    Each cell as often as Orca skipped it.
     Orca 43 writes "OBJECT EVENT: object:state-changed:focused (1, 0, [table
     cell | Row 0, column 2: miss])" and then "Skipping object event due to
     more recent event of the same type in a different object", Orca 48
     "object:state-changed:focused for [table cell: 'Row 0, column 2: ...']
     ... obsoleted by"."""
-    overtaken = set()
+    overtaken = collections.Counter()
     focused = None
     with open(path, encoding="utf-8", errors="replace") as log:
         for line in log:
@@ -120,11 +122,11 @@ def read_overtaken(path):
             if event:
                 focused = FOCUSED_CELL.search(line)
             elif focused and "Skipping object event due to more recent event of the same type in a different" in line:
-                overtaken.add((int(focused.group(2)), int(focused.group(1))))
+                overtaken[(int(focused.group(2)), int(focused.group(1)))] += 1
                 focused = None
             obsoleted = OBSOLETED_FOCUS.search(line)
             if obsoleted:
-                overtaken.add((int(obsoleted.group(2)), int(obsoleted.group(1))))
+                overtaken[(int(obsoleted.group(2)), int(obsoleted.group(1)))] += 1
     return overtaken
 
 
@@ -323,13 +325,16 @@ def presentation_of(said, start, cell):
 
 def told_after(said, index):
     """What Orca said after the phrase at index before it presented another
-    cell: until its focus moved, or it named a cell for another event."""
+    cell: until its focus moved, or it named a cell for another event. The
+    other cells of a row read out are left out, with what their phrases
+    say."""
     _, event, focus = said[index]
     told = []
     for text, other_event, other_focus in said[index + 1:]:
         if other_focus != focus or (other_event != event and CELL.search(text)):
             break
-        told.append(text)
+        if not CELL.search(text):
+            told.append(text)
     return told
 
 
@@ -350,7 +355,9 @@ def check_shots(actions, speech, overtaken):
         where = "%s to row %d, column %d" % (action["key"], row, column)
         index = presentation_of(said, start, (column, row))
         next_index = presentation_of(said, start, tuple(following["shot"])) if following else -1
-        if (column, row) in overtaken and (index < 0 or 0 <= next_index < index):
+        again = any(later["shot"] == action["shot"] for later in sweep[len(spoken) + 1:])
+        if overtaken[(column, row)] > 0 and (index < 0 or 0 <= next_index < index or again):
+            overtaken[(column, row)] -= 1
             shot.add((column, row))
             spoken.append(None)
             continue
