@@ -22,7 +22,6 @@ told. Every wait is bounded; only the processes started here are stopped.
 Usage: tst_orca_speech.py PROGRAM QT_VERSION
 """
 
-import collections
 import datetime
 import json
 import os
@@ -106,27 +105,25 @@ def read_speech(path):
 
 
 def read_overtaken(path):
-    """The cells (column, row) whose focus Orca skipped, as its debug file
-    says, because a newer focus event had come: the player had moved on.
-    Each cell as often as Orca skipped it.
-    Orca 43 writes "OBJECT EVENT: object:state-changed:focused (1, 0, [table
-    cell | Row 0, column 2: miss])" and then "Skipping object event due to
-    more recent event of the same type in a different object", Orca 48
-    "object:state-changed:focused for [table cell: 'Row 0, column 2: ...']
-    ... obsoleted by"."""
-    overtaken = collections.Counter()
+    """Each time Orca skipped the focus of a cell, as its debug file says,
+    because a newer focus event had come (the player had moved on): the time
+    of day and the cell (column, row). Orca 43 writes "OBJECT EVENT:
+    object:state-changed:focused (1, 0, [table cell | Row 0, column 2:
+    miss])" and then "Skipping object event due to more recent event of the
+    same type in a different object", Orca 48 "object:state-changed:focused
+    for [table cell: 'Row 0, column 2: ...'] ... obsoleted by"."""
+    overtaken = []
     focused = None
     with open(path, encoding="utf-8", errors="replace") as log:
         for line in log:
-            event = OBJECT_EVENT.search(line)
-            if event:
+            if OBJECT_EVENT.search(line):
                 focused = FOCUSED_CELL.search(line)
             elif focused and "Skipping object event due to more recent event of the same type in a different" in line:
-                overtaken[(int(focused.group(2)), int(focused.group(1)))] += 1
+                overtaken.append((line[:15], (int(focused.group(2)), int(focused.group(1)))))
                 focused = None
             obsoleted = OBSOLETED_FOCUS.search(line)
             if obsoleted:
-                overtaken[(int(obsoleted.group(2)), int(obsoleted.group(1)))] += 1
+                overtaken.append((line[:15], (int(obsoleted.group(2)), int(obsoleted.group(1)))))
     return overtaken
 
 
@@ -309,7 +306,7 @@ def sweep_speech(actions, speech):
     focus."""
     shots = [index for index, action in enumerate(actions) if "shot" in action]
     until = actions[shots[-1] + 1]["at"] if shots[-1] + 1 < len(actions) else "99"
-    return [(text, event, focus) for at, text, event, focus in speech if actions[shots[0]]["at"] <= at < until]
+    return [(text, event, focus, at) for at, text, event, focus in speech if actions[shots[0]]["at"] <= at < until]
 
 
 def presentation_of(said, start, cell):
@@ -317,7 +314,7 @@ def presentation_of(said, start, cell):
     start naming it with Orca's focus on it; -1 for none. Reading a whole
     row, Orca names other cells too."""
     for index in range(start, len(said)):
-        text, _, focus = said[index]
+        text, _, focus, _ = said[index]
         if focus == cell and cell_state([text], *cell)[0]:
             return index
     return -1
@@ -328,9 +325,9 @@ def told_after(said, index):
     cell: until its focus moved, or it named a cell for another event. The
     other cells of a row read out are left out, with what their phrases
     say."""
-    _, event, focus = said[index]
+    _, event, focus, _ = said[index]
     told = []
-    for text, other_event, other_focus in said[index + 1:]:
+    for text, other_event, other_focus, _ in said[index + 1:]:
         if other_focus != focus or (other_event != event and CELL.search(text)):
             break
         if not CELL.search(text):
@@ -355,15 +352,19 @@ def check_shots(actions, speech, overtaken):
         where = "%s to row %d, column %d" % (action["key"], row, column)
         index = presentation_of(said, start, (column, row))
         next_index = presentation_of(said, start, tuple(following["shot"])) if following else -1
-        again = any(later["shot"] == action["shot"] for later in sweep[len(spoken) + 1:])
-        if overtaken[(column, row)] > 0 and (index < 0 or 0 <= next_index < index or again):
-            overtaken[(column, row)] -= 1
+        # Skipped: Orca dropped a focus of this cell after this key, and
+        # before it presented the cell, if it did.
+        presented_at = said[index][3] if index >= 0 and not 0 <= next_index < index else "99"
+        skip = next((skip for skip in overtaken
+                     if skip[1] == (column, row) and action["at"] <= skip[0] < presented_at), None)
+        if skip:
+            overtaken.remove(skip)
             shot.add((column, row))
             spoken.append(None)
             continue
         if index < 0:
             raise Failure("%s: Orca never presented the cell; from the shot before it said %s"
-                          % (where, [text for text, _, _ in said[start:start + 12]]))
+                          % (where, [text for text, _, _, _ in said[start:start + 12]]))
         state = cell_state([said[index][0]], column, row)[0]
         told = [CELL.split(said[index][0], 1)[-1]] + told_after(said, index)
         messages = SHOT_MESSAGE.findall(" ".join(told))
@@ -373,6 +374,13 @@ def check_shots(actions, speech, overtaken):
             expected = ["You sunk my boat!", "Game over!"]
         else:
             expected = MESSAGES.get(state, ["a shot cell's state"])
+        # Shot again before Orca got to it, the cell tells the later shot's
+        # messages: Orca presents it once, for the later shot.
+        again = next((later for later in sweep[len(spoken) + 1:] if later["shot"] == action["shot"]), None)
+        if messages != expected and again and messages == ["You've tried that."] and said[index][3] > again["at"]:
+            shot.add((column, row))
+            spoken.append(None)
+            continue
         if state not in ("hit", "miss") or messages != expected:
             raise Failure("%s: expected the cell's state, then %s, before the next cell; Orca said %s"
                           % (where, expected, [said[index][0]] + told[1:]))
