@@ -10,9 +10,10 @@ Orca runs on a private desktop and writes every phrase it would speak to its
 debug file as it goes, each with the time it was said. The game is played
 from the keyboard, each key's time noted: Tab to the board, one boat and
 Ctrl+N from the settings, a sweep of the board row by row with the arrow
-keys, Ctrl+N on the board, then two mouse clicks on one cell. The sweep goes
-at a player's brisk pace, a key every SWEEP_SECONDS whatever Orca is doing;
-every other key waits until Orca has spoken what it led to and gone quiet.
+keys up to the shot that ends the game, Ctrl+N on the board, then two mouse
+clicks on one cell. The sweep goes at a player's brisk pace, a key every
+SWEEP_SECONDS whatever Orca is doing; every other key waits until Orca has
+spoken what it led to and gone quiet.
 Afterwards each action's phrases are those Orca said after it and before the
 next one, and the sweep's are taken in the order Orca said them: every shot up
 to "Game over!" must be spoken as its cell's new state, then its messages in
@@ -62,9 +63,31 @@ EVENT_START = "vvvvv "
 # 'Row 0, column 1: miss']".
 FOCUS_CHANGE = re.compile(r"Changing locus ?of ?focus from .* to (?:\[table cell(?: \||:) '?Row (\d+), column (\d+)|\[)",
                           re.IGNORECASE)
-OBJECT_EVENT = re.compile(r" - OBJECT EVENT: ")
-FOCUSED_CELL = re.compile(r"OBJECT EVENT: object:state-changed:focused \(1, 0, \[table cell \| Row (\d+), column (\d+)")
-OBSOLETED_FOCUS = re.compile(r"object:state-changed:focused for \[table cell: 'Row (\d+), column (\d+).*?\) \(1, 0, .* obsoleted by ")
+# The lines in Orca's debug file that begin its word on an event, and those
+# of them about a table cell gaining the focus (Orca 43: "OBJECT EVENT:
+# object:state-changed:focused (1, 0, [table cell | Row 0, column 2: miss])",
+# Orca 48 and 51: "EVENT MANAGER: object:state-changed:focused for [table
+# cell: 'Row 0, column 2: miss'] ... (1, 0, ..."), or Orca asking to move its
+# focus to one.
+EVENT_LINE = re.compile(r" - OBJECT EVENT: | - EVENT MANAGER: object:| - FOCUS MANAGER: Request to set locus")
+FOCUS_ON_CELL = [
+    re.compile(r"OBJECT EVENT: object:state-changed:focused \(1, 0, \[table cell \| Row (\d+), column (\d+)"),
+    re.compile(r"EVENT MANAGER: object:state-changed:focused for \[table cell: 'Row (\d+), column (\d+).*?\) \(1, 0, "),
+    re.compile(r"Request to set locus of focus to \[table cell: 'Row (\d+), column (\d+)"),
+]
+# What Orca writes as it drops such an event because the player has moved
+# on: a newer focus event waits (Orca 43), the cell had lost the focus as
+# Orca took the event up (Orca 48, 51), or the player came back to the cell
+# Orca's focus still was on, so that Orca sees no move and says nothing.
+FOCUS_SKIPPED = re.compile("|".join([
+    r"Skipping object event due to more recent event of the same type in a different object",
+    r"Ignoring object:state-changed:focused due to multiple instances in short time",
+    r"Setting locusOfFocus to existing locusOfFocus",
+    r"Setting locus of focus to existing locus of focus",
+]))
+# Orca 48 and 51 drop an event queued before a newer one about the same
+# object: "... obsoleted by ..." (48), "... obsoleted: a newer ..." (51).
+OBSOLETED_FOCUS = re.compile(r"object:state-changed:focused for \[table cell: 'Row (\d+), column (\d+).*?\) \(1, 0, .* obsoleted(?: by|:) ")
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)'\s*(\{.*\})?\s*$")
 # A cell's name, from the start of its phrase, or after the state of the
 # cell before ("not selected"), which Orca 48 puts at its front reading a
@@ -74,7 +97,8 @@ CELL = re.compile(r"(?:^|not selected )Row (\d+), column (\d+): (\w+)(?:\.|$)")
 # Orca 43 speaks each as a phrase of its own, Orca 48 the table and the
 # description as one; a message about the board may come before the
 # description.
-BOARD = re.compile(r"Ocean board\.? table with %d rows %d columns\.? (.*)Click a cell to shoot it" % (SIZE, SIZE))
+BOARD_DESCRIPTION = "Click a cell to shoot it"
+BOARD = re.compile(r"Ocean board\.? table with %d rows %d columns\.? (.*)%s" % (SIZE, SIZE, BOARD_DESCRIPTION))
 NEW_GAME = "New game."
 # Where the mouse shoots, twice: off the sweep's first cells.
 CLICKED = (5, 5)
@@ -105,25 +129,21 @@ def read_speech(path):
 
 
 def read_overtaken(path):
-    """Each time Orca skipped the focus of a cell, as its debug file says,
-    because a newer focus event had come (the player had moved on): the time
-    of day and the cell (column, row). Orca 43 writes "OBJECT EVENT:
-    object:state-changed:focused (1, 0, [table cell | Row 0, column 2:
-    miss])" and then "Skipping object event due to more recent event of the
-    same type in a different object", Orca 48 "object:state-changed:focused
-    for [table cell: 'Row 0, column 2: ...'] ... obsoleted by"."""
+    """Each time Orca dropped a focus event of a table cell, as its debug
+    file says, because the player had moved on before Orca got to it: the
+    time of day and the cell (column, row)."""
     overtaken = []
-    focused = None
+    focus_on = None
     with open(path, encoding="utf-8", errors="replace") as log:
         for line in log:
-            if OBJECT_EVENT.search(line):
-                focused = FOCUSED_CELL.search(line)
-            elif focused and "Skipping object event due to more recent event of the same type in a different" in line:
-                overtaken.append((line[:15], (int(focused.group(2)), int(focused.group(1)))))
-                focused = None
             obsoleted = OBSOLETED_FOCUS.search(line)
             if obsoleted:
                 overtaken.append((line[:15], (int(obsoleted.group(2)), int(obsoleted.group(1)))))
+            elif EVENT_LINE.search(line):
+                focus_on = next(filter(None, (pattern.search(line) for pattern in FOCUS_ON_CELL)), None)
+            elif focus_on and FOCUS_SKIPPED.search(line):
+                overtaken.append((line[:15], (int(focus_on.group(2)), int(focus_on.group(1)))))
+                focus_on = None
     return overtaken
 
 
@@ -147,18 +167,16 @@ class OrcaSpeech:
         lines = text[:whole].decode("utf-8", "replace").splitlines()
         return [match.group(2) for match in map(SPEECH.match, lines) if match]
 
-    def wait(self, seconds, cell=None):
+    def wait(self, seconds, cell=None, text=None):
         """Waits the seconds; then, given a cell (column, row), until Orca
-        spoke it; then until Orca's file stops growing: until Orca is done
-        with what it was given, however busy the machine."""
+        spoke it, and given a text, until Orca said a phrase holding it; then
+        until Orca's file stops growing: until Orca is done with what it was
+        given, however busy the machine."""
         time.sleep(seconds)
         if cell is not None:
-            give_up = time.monotonic() + CELL_SECONDS
-            while not any(cell_state([phrase], *cell)[0] for phrase in self.new_phrases()):
-                if time.monotonic() > give_up:
-                    raise Failure("Orca did not speak row %d, column %d within %d s"
-                                  % (cell[1], cell[0], CELL_SECONDS))
-                time.sleep(0.05)
+            self.wait_for(lambda said: cell_state([said], *cell)[0], "row %d, column %d" % (cell[1], cell[0]))
+        if text is not None:
+            self.wait_for(lambda said: text in said, "'%s'" % text)
         give_up = time.monotonic() + START_SECONDS
         size = os.path.getsize(self.path)
         while time.monotonic() < give_up:
@@ -167,32 +185,62 @@ class OrcaSpeech:
             if size == grown:
                 return
 
+    def wait_for(self, heard, what):
+        give_up = time.monotonic() + CELL_SECONDS
+        while not any(heard(said) for said in self.new_phrases()):
+            if time.monotonic() > give_up:
+                raise Failure("Orca did not speak %s within %d s" % (what, CELL_SECONDS))
+            time.sleep(0.05)
 
-def press(orca, key, actions, **expected):
-    """Presses key, noting the time just before and what it should do."""
+
+def press(orca, key, actions, until_said=None, **expected):
+    """Presses key, noting the time just before and what it should do; waits
+    until Orca spoke the cell it leads to, or the text until_said."""
     orca.skip_to_end()
     actions.append(dict(expected, key=key, at=datetime.datetime.now().strftime("%H:%M:%S.%f")))
     subprocess.run(["xdotool", "key", key], check=True, timeout=START_SECONDS)
-    orca.wait(KEY_SECONDS, expected.get("shot") or expected.get("first"))
+    orca.wait(KEY_SECONDS, expected.get("shot") or expected.get("first"), until_said)
 
 
-def point_at(cell):
-    """Puts the pointer on the middle of a cell of the board, found on the
-    accessibility bus."""
-    import pyatspi
-    board = None
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is not None:
-            board = pyatspi.findDescendant(
-                application, lambda node: node.getRole() == pyatspi.ROLE_TABLE and node.name == "Ocean board")
-        if board:
-            break
-    if not board:
-        raise Failure("no table named 'Ocean board' on the accessibility bus")
-    x, y, width, height = board.queryTable().getAccessibleAt(cell[1], cell[0]).queryComponent().getExtents(
-        pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2)],
-                   check=True, timeout=START_SECONDS)
+class GameOnBus:
+    """The game's board and status messages as the accessibility bus shows
+    them: what the player would learn by ear, asked directly."""
+
+    def __init__(self):
+        import pyatspi
+        self.pyatspi = pyatspi
+        self.board = self.find(pyatspi.ROLE_TABLE, "Ocean board")
+        self.messages = self.find(pyatspi.ROLE_TEXT, "Status messages")
+
+    def find(self, role, name):
+        for application in self.pyatspi.Registry.getDesktop(0):
+            if application is not None:
+                found = self.pyatspi.findDescendant(
+                    application, lambda node: node.getRole() == role and node.name == name)
+                if found:
+                    return found
+        raise Failure("no %s named '%s' on the accessibility bus" % (self.pyatspi.Role(role), name))
+
+    def cell(self, cell):
+        return self.board.queryTable().getAccessibleAt(cell[1], cell[0])
+
+    def is_over_at(self, cell):
+        """Whether the key that moved the focus to the cell ended the game:
+        waits until the game has taken that key, then reads the newest
+        message."""
+        give_up = time.monotonic() + CELL_SECONDS
+        while not self.cell(cell).getState().contains(self.pyatspi.STATE_FOCUSED):
+            if time.monotonic() > give_up:
+                raise Failure("the focus did not reach row %d, column %d within %d s"
+                              % (cell[1], cell[0], CELL_SECONDS))
+            time.sleep(0.01)
+        return self.messages.queryText().getText(0, -1).startswith("Game over!")
+
+    def point_at(self, cell):
+        """Puts the pointer on the middle of a cell of the board."""
+        x, y, width, height = self.cell(cell).queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2)],
+                       check=True, timeout=START_SECONDS)
 
 
 def click(orca, actions, **expected):
@@ -221,22 +269,24 @@ def sweep_keys():
             return keys
 
 
-def sweep(orca, actions):
+def sweep(orca, game, actions):
     """The sweep's keys on a fixed beat, each noted, whatever Orca is doing:
-    a key that comes late is followed by the next one sooner. Then waits
-    until Orca spoke the last cell and went quiet."""
+    a key that comes late is followed by the next one sooner. The player
+    stops at the shot that ends the game, as one does who hears "Game
+    over!"; then waits until Orca spoke that cell and went quiet."""
     orca.skip_to_end()
-    keys = sweep_keys()
     beat = time.monotonic()
-    for key, column, row in keys:
+    for key, column, row in sweep_keys():
         time.sleep(max(0.0, beat - time.monotonic()))
         beat += SWEEP_SECONDS
         actions.append(dict(key=key, shot=[column, row], at=datetime.datetime.now().strftime("%H:%M:%S.%f")))
         subprocess.run(["xdotool", "key", key], check=True, timeout=START_SECONDS)
-    orca.wait(KEY_SECONDS, keys[-1][1:])
+        if game.is_over_at((column, row)):
+            break
+    orca.wait(KEY_SECONDS, (column, row))
 
 
-def play(program, actions_file):
+def play(program, actions_file, qt_version):
     """The player's side, on the private desktop: keys and clicks, each noted."""
     actions = []
     orca = OrcaSpeech()
@@ -252,21 +302,22 @@ def play(program, actions_file):
         # Orca presents the window before the first key.
         subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=True, timeout=START_SECONDS)
         time.sleep(8)
-        press(orca, "Tab", actions, board=True)
+        press(orca, "Tab", actions, BOARD_DESCRIPTION, board=True)
         # One boat: on to Boats, type 1, Ctrl+N, and back to the board.
         for _ in range(4):
             press(orca, "Tab", actions)
         press(orca, "ctrl+a", actions)
         press(orca, "1", actions)
-        press(orca, "ctrl+n", actions, new_game="setting")
+        press(orca, "ctrl+n", actions, NEW_GAME if announces(qt_version) else None, new_game="setting")
         for _ in range(3):
             press(orca, "shift+Tab", actions)
-        press(orca, "shift+Tab", actions, board=True)
+        press(orca, "shift+Tab", actions, BOARD_DESCRIPTION, board=True)
         press(orca, "Down", actions, first=[0, 0])
-        sweep(orca, actions)
-        press(orca, "ctrl+n", actions, new_game="board")
+        game_on_bus = GameOnBus()
+        sweep(orca, game_on_bus, actions)
+        press(orca, "ctrl+n", actions, NEW_GAME, new_game="board")
         press(orca, "Right", actions, first=[0, 0])
-        point_at(CLICKED)
+        game_on_bus.point_at(CLICKED)
         click(orca, actions, clicked=list(CLICKED))
         click(orca, actions, clicked_again=list(CLICKED))
         return 0
@@ -468,7 +519,7 @@ def run(program, qt_version):
         speech_file = os.path.join(folder, "orca.log")
         actions_file = os.path.join(folder, "actions.json")
         played = subprocess.run([PRIVATE_DESKTOP, "--orca", speech_file, "--",
-                                 sys.executable, __file__, "--play", program, actions_file],
+                                 sys.executable, __file__, "--play", program, actions_file, qt_version],
                                 env=dict(os.environ, ORCA_SPEECH_FILE=speech_file), timeout=PLAY_SECONDS)
         if played.returncode != 0:
             print("FAILED: the game was not played (%d)" % played.returncode, flush=True)
@@ -486,11 +537,11 @@ def run(program, qt_version):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 4 and sys.argv[1] == "--play":
+    if len(sys.argv) == 5 and sys.argv[1] == "--play":
         # xdotool types into whatever display this is: never the user's own.
         if "PRIVATE_DESKTOP" not in os.environ:
             sys.exit("--play runs on a private desktop only")
-        sys.exit(play(sys.argv[2], sys.argv[3]))
+        sys.exit(play(*sys.argv[2:]))
     if len(sys.argv) != 3:
         sys.exit(__doc__.splitlines()[-1])
     sys.exit(run(sys.argv[1], sys.argv[2]))
