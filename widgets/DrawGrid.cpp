@@ -209,7 +209,7 @@ void DrawGrid::dropCellMessages(const std::function<bool(QPoint)> &drops)
 }
 
 // Orca 48 reads the whole row as the focus reaches a cell in another row,
-// each cell with its message: the messages of earlier shots there would be
+// each cell with its message: the messages of earlier choices there would be
 // read out with the new one. They go before the focus enters the row;
 // those of the row left stay, for a screen reader that has not yet presented
 // its last cells.
@@ -238,8 +238,8 @@ QString DrawGrid::cellAnnouncement(QPoint cell) const
 // (Orca 48 keeps each description it read for up to 2 s, and spoke an old
 // one for a cell read out shortly before; it reads names anew). Orca reads
 // it as it presents the cell, which on a busy machine is a few keys after
-// the shot: so the message outlives the next shot, and Orca still reads the
-// message of the cell's own shot. The change goes out before the focus
+// the choice: so the message outlives the next choice, and Orca still reads
+// the message of the cell's own. The change goes out before the focus
 // event, so that a screen reader's copy is current when it presents the cell
 // (Orca 43 speaks no description change of a cell, nor Orca 48 a name change
 // of one). Where Qt can announce, a message about the board, or about a cell
@@ -275,7 +275,7 @@ void DrawGrid::describeWaitingMessage(bool focusArrives)
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // An announcement is spoken wherever the focus is: where it stays put, as on
-// a second click on the cell just shot, and for the board. It follows the
+// a second click on the cell just chosen, and for the board. It follows the
 // focus event, so a cell's new state is spoken before its messages.
 void DrawGrid::announceWaitingMessage()
 {
