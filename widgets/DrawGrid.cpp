@@ -17,13 +17,13 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
-// From Qt 6.8 on a message is announced, after the focus event: the chosen
-// cell's new state is spoken before its messages. Before, it changes the
-// cell's description, which must be current before the focus arrives.
-constexpr bool announcementFollowsFocus = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+// From Qt 6.8 on a message can go out as an announcement.
+constexpr bool canAnnounce = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
 // Where the grid's logical pixels land on the device, from its place in the
 // window: what it paints is then where Qt clips its paints and where it
@@ -180,79 +180,122 @@ void DrawGrid::allCellsChanged()
 {
     update();
     // A message about the board, as a new game's, still holds.
-    if (m_announcedCell != NoCell) {
-        m_announcedCell = NoCell;
-        m_announcement.clear();
-    }
+    dropCellMessages([](QPoint) { return true; });
     if (!QAccessible::isActive())
         return;
     if (DrawGridAccessible *accessible = accessibleGrid())
         accessible->allNamesChanged();
 }
 
+// Each dropped message is told as a change: from Qt 6.8 on a screen reader
+// keeps what the last change brought, and would read the message again.
+void DrawGrid::dropCellMessages(const std::function<bool(QPoint)> &drops)
+{
+    QList<QPoint> dropped;
+    for (auto message = m_cellMessages.begin(); message != m_cellMessages.end();) {
+        if (drops(message.key())) {
+            dropped.append(message.key());
+            message = m_cellMessages.erase(message);
+        } else {
+            ++message;
+        }
+    }
+    if (dropped.isEmpty() || !QAccessible::isActive())
+        return;
+    if (DrawGridAccessible *accessible = accessibleGrid()) {
+        for (QPoint cell : std::as_const(dropped))
+            accessible->messageChanged(cell);
+    }
+}
+
+// Orca 48 reads the whole row as the focus reaches a cell in another row,
+// each cell with its message: the messages of earlier choices there would be
+// read out with the new one. They go before the focus enters the row;
+// those of the row left stay, for a screen reader that has not yet presented
+// its last cells.
+void DrawGrid::dropMessagesOfRowEntered(QPoint cell)
+{
+    if (m_selection == NoCell || cell.y() != m_selection.y())
+        dropCellMessages([cell](QPoint kept) { return kept.y() == cell.y() && kept != cell; });
+}
+
 void DrawGrid::announce(QPoint cell, const QString &message)
 {
-    m_announcedCell = cell;
-    m_announcement = message;
-    m_announcementWaiting = true;
-    if (!m_choosing)
-        sendAnnouncement();
+    m_waitingMessage = Message{cell, message};
+    if (m_choosing)
+        return;
+    describeWaitingMessage(false);
+    announceWaitingMessage();
 }
 
 QString DrawGrid::cellAnnouncement(QPoint cell) const
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    Q_UNUSED(cell);
-    return QString();
-#else
-    return cell == m_announcedCell ? m_announcement : QString();
-#endif
+    return cell == NoCell ? m_boardMessage : m_cellMessages.value(cell);
 }
 
-void DrawGrid::sendAnnouncement()
+// A message about a cell is told with the cell as the focus reaches it:
+// before Qt 6.8 as its description, from Qt 6.8 on as the end of its name
+// (Orca 48 keeps each description it read for up to 2 s, and spoke an old
+// one for a cell read out shortly before; it reads names anew). Orca reads
+// it as it presents the cell, which on a busy machine is a few keys after
+// the choice: so the message outlives the next choice, and Orca still reads
+// the message of the cell's own. The change goes out before the focus
+// event, so that a screen reader's copy is current when it presents the cell
+// (Orca 43 speaks no description change of a cell, nor Orca 48 a name change
+// of one). Where Qt can announce, a message about the board, or about a cell
+// the focus is not about to reach, is left to announceWaitingMessage.
+void DrawGrid::describeWaitingMessage(bool focusArrives)
 {
-    if (!m_announcementWaiting)
+    if (!m_waitingMessage)
         return;
-    m_announcementWaiting = false;
+    if (canAnnounce && (m_waitingMessage->cell == NoCell || !focusArrives))
+        return;
+    const Message message = *std::exchange(m_waitingMessage, std::nullopt);
+    if (message.cell == NoCell) {
+        m_boardMessage = message.text;
+    } else {
+        m_cellMessages.insert(message.cell, message.text);
+        m_boardMessage.clear();
+    }
     if (!QAccessible::isActive())
         return;
-    if (DrawGridAccessible *accessible = accessibleGrid())
-        tellAnnouncement(*accessible);
-}
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-// An announcement is spoken also where the focus stays put, as on a second
-// click on the cell just shot, and with the focus off the board. It follows
-// the focus event, so the cell's new state is spoken before its messages.
-void DrawGrid::tellAnnouncement(DrawGridAccessible &accessible)
-{
-    QAccessibleInterface *about =
-        m_announcedCell == NoCell ? &accessible : accessible.cellAt(m_announcedCell.y(), m_announcedCell.x());
-    if (!about)
+    DrawGridAccessible *accessible = accessibleGrid();
+    if (!accessible)
         return;
-    QAccessibleAnnouncementEvent event(about, m_announcement);
-    QAccessible::updateAccessibility(&event);
-}
-#else
-// Qt 6.4 has no announcement of its own. Orca 43 speaks neither a cell's
-// name change nor its description change (it looks for the new text in the
-// event, where Qt 6.4 puts the cell); it reads the description with the
-// focused cell, from its own copy, which the change event brings up to
-// date. So that event goes out before the focus: on a busy machine Orca may
-// present the focused cell before it has read an event sent after, and
-// spoke the old description then. A message about the board changes the
-// board's description: Orca 43 speaks it as a focus event reaches the board
-// with no cell selected, sent again here or as a new game takes the
-// selection away.
-void DrawGrid::tellAnnouncement(DrawGridAccessible &accessible)
-{
-    if (m_announcedCell != NoCell)
-        return accessible.descriptionChanged(m_announcedCell);
-    QAccessibleEvent changed(&accessible, QAccessible::DescriptionChanged);
+    if (message.cell != NoCell)
+        return accessible->messageChanged(message.cell);
+    QAccessibleEvent changed(accessible, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+    // Orca 43 speaks the board's description only as a focus event reaches
+    // the board with no cell selected, sent again here or as a new game
+    // takes the selection away.
     if (!isCell(m_selection))
         announceFocusedBoard();
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// An announcement is spoken wherever the focus is: where it stays put, as on
+// a second click on the cell just chosen, and for the board. It follows the
+// focus event, so a cell's new state is spoken before its messages.
+void DrawGrid::announceWaitingMessage()
+{
+    if (!m_waitingMessage)
+        return;
+    const Message message = *std::exchange(m_waitingMessage, std::nullopt);
+    if (!QAccessible::isActive())
+        return;
+    DrawGridAccessible *accessible = accessibleGrid();
+    QAccessibleInterface *about = !accessible || message.cell == NoCell
+        ? accessible
+        : accessible->cellAt(message.cell.y(), message.cell.x());
+    if (!about)
+        return;
+    QAccessibleAnnouncementEvent event(about, message.text);
+    QAccessible::updateAccessibility(&event);
+}
+#else
+// Qt 6.4 announces nothing: every message went out as a description.
+void DrawGrid::announceWaitingMessage() {}
 #endif
 
 void DrawGrid::announceFocusedBoard()
@@ -443,10 +486,10 @@ void DrawGrid::chooseCell(QPoint cell)
     m_choosing = true;
     emit selectCell(cell.x(), cell.y());
     m_choosing = false;
-    if (!announcementFollowsFocus)
-        sendAnnouncement();
+    dropMessagesOfRowEntered(cell);
+    describeWaitingMessage(cell != m_selection && hasFocus());
     moveSelection(cell);
-    sendAnnouncement();
+    announceWaitingMessage();
 }
 
 void DrawGrid::mousePressEvent(QMouseEvent *event)
@@ -552,9 +595,13 @@ void DrawGrid::keyPressEvent(QKeyEvent *event)
     emit navigated(m_selection.x(), m_selection.y());
 }
 
+// The focus comes from outside the board: a screen reader reads the
+// selected cell's row (see dropMessagesOfRowEntered).
 void DrawGrid::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    const QPoint selected = m_selection;
+    dropCellMessages([selected](QPoint kept) { return kept.y() == selected.y() && kept != selected; });
     announceFocusedCell();
 }
 

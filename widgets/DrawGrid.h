@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class DrawGridAccessible;
@@ -128,21 +130,25 @@ public:
     /// show changed, so that a client that keeps cell names reads them anew.
     void cellsChanged(const QList<QPoint> &cells);
     /// The same for every cell, as after a new game; it also drops the
-    /// last announcement about a cell.
+    /// messages kept on cells.
     void allCellsChanged();
     /// Tells assistive technology a message about the cell, such as what a
     /// choice of it did, or with NoCell about the whole board, such as a new
-    /// game. From Qt 6.8 on it goes out as an announcement, which a screen
-    /// reader speaks wherever the focus is; before, it becomes the cell's or
-    /// the board's description until the next one, and a screen reader
-    /// speaks it with the focus on that cell or on the board with no cell
-    /// selected. Told while the owner answers selectCell, it goes out with
-    /// the focus event for the chosen cell: after it from Qt 6.8 on, before
-    /// it before.
+    /// game. Told while the owner answers selectCell for a cell the focus
+    /// then moves to, a message about that cell is kept on it, sent before
+    /// the focus event and spoken with the cell, also by a screen reader that
+    /// presents the cell after the player moved on: from Qt 6.8 on at the end
+    /// of its name, before as its description. It stays until the next
+    /// message about the cell, a change of every cell, or the focus entering
+    /// the cell's row from elsewhere. Else, from Qt 6.8 on, it goes out as an
+    /// announcement, after any focus event, which a screen reader speaks
+    /// wherever the focus is; before, it becomes the cell's or the board's
+    /// description, and a screen reader speaks it with the focus on that cell
+    /// or on the board with no cell selected.
     void announce(QPoint cell, const QString &message);
-    /// What the last message adds to the description of the cell, or with
-    /// NoCell of the board: empty for every other one, and from Qt 6.8 on,
-    /// where messages are announced rather than described.
+    /// The message kept on the cell, or with NoCell on the board (before Qt
+    /// 6.8: from Qt 6.8 on, messages about the board are announced); empty
+    /// for none.
     QString cellAnnouncement(QPoint cell) const;
 
 signals:
@@ -178,8 +184,10 @@ private:
     void announceFocusedCell();
     void announceFocusedBoard();
     void tableResized();
-    void sendAnnouncement();
-    void tellAnnouncement(DrawGridAccessible &accessible);
+    void dropCellMessages(const std::function<bool(QPoint)> &drops);
+    void dropMessagesOfRowEntered(QPoint cell);
+    void describeWaitingMessage(bool focusArrives);
+    void announceWaitingMessage();
     DrawGridAccessible *accessibleGrid();
     void stepTowardPointer();
     QPoint navigationTarget(const QKeyEvent &event) const;
@@ -201,10 +209,16 @@ private:
         QPointF inWindow; ///< where the pointer is
     };
     std::optional<AimedPointer> m_aimedPointer;
-    QPoint m_announcedCell = NoCell;
-    QString m_announcement;
-    /// While the owner answers a choice, an announcement waits to go out
-    /// with the focus event for the chosen cell.
+    /// The message kept on each cell (see announce).
+    QHash<QPoint, QString> m_cellMessages;
+    /// The board's description, until a message is kept on a cell.
+    QString m_boardMessage;
+    struct Message {
+        QPoint cell;
+        QString text;
+    };
+    /// The message told last, until it goes out. While the owner answers a
+    /// choice, it waits to go out with the focus event for the chosen cell.
+    std::optional<Message> m_waitingMessage;
     bool m_choosing = false;
-    bool m_announcementWaiting = false;
 };

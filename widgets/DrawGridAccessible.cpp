@@ -88,6 +88,17 @@ void DrawGridAccessible::descriptionChanged(QPoint cell) const
     notify(cell, QAccessible::DescriptionChanged);
 }
 
+void DrawGridAccessible::messageChanged(QPoint cell) const
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Made here if need be, as for a description.
+    cellAt(cell.y(), cell.x());
+    notifyIfNameChanged(cell);
+#else
+    descriptionChanged(cell);
+#endif
+}
+
 void DrawGridAccessible::notify(QPoint cell, QAccessible::Event change) const
 {
     QAccessibleInterface *made = QAccessible::accessibleInterface(m_cells.value(cell));

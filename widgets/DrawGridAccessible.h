@@ -61,6 +61,9 @@ public:
     void allNamesChanged() const;
     /// Tells clients that the cell's description changed.
     void descriptionChanged(QPoint cell) const;
+    /// Tells clients that the message about the cell changed: its
+    /// description before Qt 6.8, the end of its name from Qt 6.8 on.
+    void messageChanged(QPoint cell) const;
 
 private:
     void notify(QPoint cell, QAccessible::Event change) const;

@@ -6,6 +6,14 @@
 
 #include "widgets/DrawGrid.h"
 
+namespace {
+
+// From Qt 6.8 on a message about the cell ends its name (see
+// DrawGrid::describeWaitingMessage); before, it is the cell's description.
+constexpr bool messageInName = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
+} // namespace
+
 DrawGridCellAccessible::DrawGridCellAccessible(DrawGrid *grid, QPoint cell)
     : m_grid(grid)
     , m_cell(cell)
@@ -27,7 +35,7 @@ QString DrawGridCellAccessible::text(QAccessible::Text t) const
     if (!isValid())
         return QString();
     if (t == QAccessible::Description)
-        return m_grid->cellAnnouncement(m_cell);
+        return messageInName ? QString() : m_grid->cellAnnouncement(m_cell);
     if (t != QAccessible::Name)
         return QString();
     m_toldName = currentName();
@@ -50,7 +58,9 @@ QString DrawGridCellAccessible::currentName() const
 {
     const QString place = QStringLiteral("Row %1, column %2").arg(m_cell.y()).arg(m_cell.x());
     const QString shows = m_grid->cellDescription(m_cell);
-    return shows.isEmpty() ? place : place + QStringLiteral(": ") + shows;
+    const QString name = shows.isEmpty() ? place : place + QStringLiteral(": ") + shows;
+    const QString message = messageInName ? m_grid->cellAnnouncement(m_cell) : QString();
+    return message.isEmpty() ? name : name + QStringLiteral(". ") + message;
 }
 
 QRect DrawGridCellAccessible::rect() const

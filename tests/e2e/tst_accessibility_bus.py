@@ -167,7 +167,9 @@ def check_keyboard_shot(game, pyatspi):
     check(aimed.name == "Row 0, column 0: water",
           "the first key puts the focus on the first cell without a shot (%s)" % aimed.name)
     shot = game.next_focus("Right")
-    check(shot.name in ("Row 0, column 1: hit", "Row 0, column 1: miss"),
+    # From Qt 6.8 on the shot's message ends the name.
+    check(shot.name in ("Row 0, column 1: hit", "Row 0, column 1: miss",
+                        "Row 0, column 1: hit. Hit!", "Row 0, column 1: miss. Missed."),
           "a shot by key moves the focus to the shot cell, named by its result (%s)" % shot.name)
     check(shot.getState().contains(pyatspi.STATE_FOCUSED), "the shot cell has the focus")
     selected = game.selected_cells()

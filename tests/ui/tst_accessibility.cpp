@@ -29,17 +29,32 @@ struct CellEvent {
 };
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-// From Qt 6.8 on, the board's messages go out as announcements, after the
-// focus event for a chosen cell.
+// From Qt 6.8 on, a shot's messages end the name of the cell the focus moves
+// to, changed before the focus event; where the focus stays, and for the
+// board, they go out as announcements, after any focus event.
 constexpr QAccessible::Event MessageEvent = QAccessible::Announcement;
-const QList<QAccessible::Event> ShotEventOrder = {QAccessible::Focus, MessageEvent};
+const QList<QAccessible::Event> MovedFocusShotOrder = {QAccessible::Focus};
+const QList<QAccessible::Event> KeptFocusShotOrder = {QAccessible::Focus, MessageEvent};
 #else
 // Before, as the cell's description, changed before the focus event: a
 // screen reader that presents the focus before it reads a later event then
 // still speaks the new description.
 constexpr QAccessible::Event MessageEvent = QAccessible::DescriptionChanged;
-const QList<QAccessible::Event> ShotEventOrder = {MessageEvent, QAccessible::Focus};
+const QList<QAccessible::Event> MovedFocusShotOrder = {MessageEvent, QAccessible::Focus};
+const QList<QAccessible::Event> KeptFocusShotOrder = MovedFocusShotOrder;
 #endif
+
+/// What a screen reader reads of a cell as the focus reaches it, after its
+/// row and column: its name's end from Qt 6.8 on, its description before.
+QString messageWithTheFocus(const CellEvent &focus)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const qsizetype end = focus.name.indexOf(QLatin1String(". "));
+    return end < 0 ? QString() : focus.name.mid(end + 2);
+#else
+    return focus.description;
+#endif
+}
 
 /// Records the events the window sends about board cells, in place of a
 /// platform bridge. One at a time. Qt passes events on only while its
@@ -457,8 +472,10 @@ void AccessibilityTest::shotMessagesGoWithTheFocusToTheShotCell_data()
 }
 
 // The messages of a shot go with the focus to the shot cell, in the memo's
-// order: from Qt 6.8 on as an announcement, before as the cell's description,
-// which a screen reader speaks there.
+// order; where the focus stays on the cell, from Qt 6.8 on as an
+// announcement. Each cell keeps its message after the focus moves on: a
+// screen reader that presents the cell late, with the player keys ahead,
+// still reads that shot's messages.
 void AccessibilityTest::shotMessagesGoWithTheFocusToTheShotCell()
 {
     QFETCH(bool, byKey);
@@ -493,6 +510,7 @@ void AccessibilityTest::shotMessagesGoWithTheFocusToTheShotCell()
         {boat[2], "Hit!"},  {boat[3], "You sunk my boat! Game over!"},
     };
     for (const Shot &shot : shots) {
+        const bool focusMoves = f.grid()->selection() != shot.cell || byKey;
         heard.events.clear();
         shoot(shot.cell);
         QList<QAccessible::Event> order;
@@ -502,13 +520,23 @@ void AccessibilityTest::shotMessagesGoWithTheFocusToTheShotCell()
         }
         const QString where =
             QStringLiteral("%1 at %2, %3").arg(shot.spoken).arg(shot.cell.x()).arg(shot.cell.y());
-        QVERIFY2(order == ShotEventOrder, qPrintable(where));
-        const CellEvent message = heard.ofType(MessageEvent).last();
-        QVERIFY2((MessageEvent == QAccessible::DescriptionChanged ? message.description : message.announced)
-                     == shot.spoken,
-                 qPrintable(where));
+        QVERIFY2(order == (focusMoves ? MovedFocusShotOrder : KeptFocusShotOrder), qPrintable(where));
+        const CellEvent focus = heard.ofType(QAccessible::Focus).last();
+        if (order.last() == QAccessible::Focus) {
+            QVERIFY2(messageWithTheFocus(focus) == shot.spoken, qPrintable(where));
+        } else {
+            QVERIFY2(heard.ofType(MessageEvent).last().announced == shot.spoken, qPrintable(where));
+            QVERIFY2(!messageWithTheFocus(focus).contains(shot.spoken), qPrintable(where));
+        }
     }
     QVERIFY(f.game().GameOver());
+    QAccessibleTableInterface *table = tableOf(f.grid());
+    for (int i = 0; i < boat.size(); ++i) {
+        QAccessibleInterface *cell = table->cellAt(boat[i].y(), boat[i].x());
+        QCOMPARE(messageWithTheFocus({QAccessible::Focus, boat[i], cell->text(QAccessible::Name),
+                                      cell->text(QAccessible::Description), QString()}),
+                 shots[2 + i].spoken);
+    }
 }
 
 void AccessibilityTest::aNewGameIsToldWhereverTheFocusIs_data()

@@ -70,7 +70,7 @@ private slots:
     void withoutASourceTheCellsShowTheBackground();
     void sourceDescribesTheAccessibleCells();
     void accessibleCellsKeepTheirPlaceWhenColumnsChange();
-    void allCellsChangedDropsTheLastCellMessage();
+    void allCellsChangedDropsTheCellMessages();
     void lastMessageDescribesOnlyTheShotCell();
     void pressAsksTheOwnerThenSelects();
     void pressBeyondTheCellsAsksNothing();
@@ -264,29 +264,38 @@ void TestDrawGrid::accessibleCellsKeepTheirPlaceWhenColumnsChange()
     QCOMPARE(rowZeroColumnOne->text(QAccessible::Name), QStringLiteral("Row 0, column 1"));
 }
 
-// After a new game a screen reader that comes back to the cell shot last
+// After a new game a screen reader that comes back to a cell shot before
 // must not read that shot's message over fresh water: a change of every cell
-// drops the message about a cell, while one about the whole board, as the
-// new game's own, still holds.
-void TestDrawGrid::allCellsChangedDropsTheLastCellMessage()
+// drops the messages about cells, while one about the whole board, as the
+// new game's own, still holds where it is described (before Qt 6.8).
+void TestDrawGrid::allCellsChangedDropsTheCellMessages()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QSKIP("From Qt 6.8 on a message is announced, never kept in a description");
-#endif
     grid->setCellSource(&source);
     QAccessibleInterface *board = QAccessible::queryAccessibleInterface(grid.get());
     QAccessibleInterface *shot = board->tableInterface()->cellAt(6, 4);
     const QString sunk = QStringLiteral("You sunk my boat! Game over!");
-    grid->announce(QPoint(4, 6), sunk);
-    QCOMPARE(shot->text(QAccessible::Description), sunk);
+    // Told as the owner answers a choice that takes the focus to the cell.
+    connect(grid.get(), &DrawGrid::selectCell, this,
+            [&](int column, int row) { grid->announce(QPoint(column, row), sunk); });
+    grid->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(grid.get()));
+    grid->setFocus();
+    // Read in the name from Qt 6.8 on, in the description before.
+    auto read = [shot] {
+        return shot->text(QAccessible::Name) + u' ' + shot->text(QAccessible::Description);
+    };
+    QTest::mouseClick(grid.get(), Qt::LeftButton, {}, grid->cellRect(4, 6).center());
+    QVERIFY(read().contains(sunk));
 
     grid->allCellsChanged();
-    QCOMPARE(shot->text(QAccessible::Description), QString());
+    QVERIFY(!read().contains(sunk));
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     const QString newGame = QStringLiteral("New game.");
     grid->announce(DrawGrid::NoCell, newGame);
     grid->allCellsChanged();
     QVERIFY(board->text(QAccessible::Description).startsWith(newGame));
+#endif
 }
 
 // A message about a shot belongs to the shot cell: after "Game over!" a
